@@ -1,0 +1,85 @@
+// orvel-eval: the calculator's engine on the command line.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/settings.h"
+#include "engine/typed_text.h"
+#include "line_splitter.h"
+#include "options.h"
+#include "outcome_line.h"
+
+namespace {
+
+class StderrNotifier : public orvel::EngineNotifier {
+public:
+    void ShowWarning(const std::string& text, const std::string&) override {
+        std::fprintf(stderr, "warning: %s\n", text.c_str());
+    }
+};
+
+class Evaluator {
+public:
+    explicit Evaluator(bool interactive) : interactive_(interactive) {}
+
+    void operator()(std::string_view expression) {
+        const orvel::CalculationOutcome outcome = orvel::RunTypedCalculation(orvel::SplitUtf8(expression), notifier_);
+        allEvaluated_ = allEvaluated_ && outcome.status == orvel::CalculationOutcome::Evaluated;
+        output_ += orvel::OutcomeLine(outcome);
+        output_ += '\n';
+        if (interactive_ || output_.size() > (1u << 16)) Flush();
+    }
+
+    void Flush() {
+        std::fwrite(output_.data(), 1, output_.size(), stdout);
+        std::fflush(stdout);
+        output_.clear();
+    }
+
+    bool allEvaluated() const { return allEvaluated_; }
+
+private:
+    StderrNotifier notifier_;
+    std::string output_;
+    bool interactive_;
+    bool allEvaluated_ = true;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    orvel::EvalOptions options;
+    std::string error;
+    if (!orvel::ParseEvalOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::fprintf(stderr, "orvel-eval: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(orvel::kEvalUsage, stdout);
+        return 0;
+    }
+    orvel::calcSettings = options.settings;
+
+    Evaluator evaluate(isatty(STDOUT_FILENO) || isatty(STDIN_FILENO));
+    if (!options.expressions.empty()) {
+        for (const std::string& expression : options.expressions) evaluate(expression);
+    } else {
+        orvel::LineSplitter lines;
+        std::vector<char> buffer(1 << 16);
+        ssize_t got;
+        while ((got = read(STDIN_FILENO, buffer.data(), buffer.size())) != 0) {
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                std::perror("orvel-eval: standard input");
+                return 2;
+            }
+            lines.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)), evaluate);
+        }
+        lines.Finish(evaluate);
+    }
+    evaluate.Flush();
+    return evaluate.allEvaluated() ? 0 : 1;
+}

@@ -1,0 +1,147 @@
+#include "checker.h"
+
+#include <vector>
+
+#include "constants.h"
+#include "functions.h"
+#include "normalize.h"
+#include "number_text.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr char kEnterExpression[] = "Enter expression    ";
+constexpr char kPasteNumber[] = "Paste number here   ";
+constexpr char kPasteOperator[] = "Paste operator here ";
+
+bool IsSign(char c) {
+    switch (c) {
+        case '#': case '%': case '(': case ')': case '*': case '+': case '-': case '/': case '^': return true;
+        default: return false;
+    }
+}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Asking about a name never divides, so its warnings go nowhere.
+class SilentNotifier : public EngineNotifier {
+public:
+    void ShowWarning(const std::string&, const std::string&) override {}
+};
+
+bool IsKnownFunction(std::string_view name) {
+    SilentNotifier notifier;
+    std::string call(name);
+    call += "(0)";
+    return EvaluateFunction(notifier, call) != kBadMarker;
+}
+
+bool Fault(ExpressionHint& hint, std::string text, std::ptrdiff_t start, std::ptrdiff_t end) {
+    hint = {std::move(text), true, start, end};
+    return false;
+}
+
+bool ParenthesisFault(ExpressionHint& hint, const char* text) {
+    hint = {text, false, 0, 0};
+    return false;
+}
+
+// A point in a run of number characters that already holds one: 2.3.4 would read as 2.3.
+bool IsSecondPoint(const std::string& work, std::size_t k) {
+    if (work[k] != '.') return false;
+    for (std::size_t i = k; i-- > 0 && IsNumberChar(work[i]);) {
+        if (work[i] == '.') return true;
+    }
+    return false;
+}
+
+// The parentheses pair up as far as they can; what is left decides the hint.
+bool CheckParentheses(const std::string& work, ExpressionHint& hint) {
+    std::size_t open = 0;
+    std::size_t unmatchedClose = 0;
+    for (char c : work) {
+        if (c == '(') {
+            ++open;
+        } else if (c == ')') {
+            if (open > 0) --open; else ++unmatchedClose;
+        }
+    }
+    if (open == 0 && unmatchedClose == 0) return true;
+    if (open == 0) return ParenthesisFault(hint, "Missing '('");
+    if (unmatchedClose == 0) return ParenthesisFault(hint, "Missing ')'");
+    return ParenthesisFault(hint, "Missing '(' and ')'");
+}
+
+}  // namespace
+
+std::string UnknownSymbolHint(std::string_view character) {
+    std::string text = "Unknown symbol '";
+    text += character;
+    text += '\'';
+    return text;
+}
+
+bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
+    // The working text drops blanks; map[k] is where its k-th character stands in what was typed.
+    std::string work;
+    std::vector<std::ptrdiff_t> map;
+    work.reserve(expressionText.size());
+    map.reserve(expressionText.size());
+    for (std::size_t i = 0; i < expressionText.size(); ++i) {
+        if (expressionText[i] == ' ') continue;
+        work += expressionText[i];
+        map.push_back(static_cast<std::ptrdiff_t>(i));
+    }
+    NormalizeExpression(work);
+    const std::size_t n = work.size();
+    auto at = [&](std::size_t k) { return k < n ? work[k] : '\0'; };  // one past the end: nothing
+
+    if (n == 0 || (n == 1 && IsSign(work[0]))) return Fault(hint, kEnterExpression, 0, -1);
+    switch (work[0]) {
+        case '*': case '/': case '^': case '#': case '%': return Fault(hint, kPasteNumber, map[0], map[0]);
+        default: break;
+    }
+    if (IsSign(work[n - 1]) && work[n - 1] != ')') return Fault(hint, kPasteNumber, map.back() + 1, map.back() + 1);
+    if (const auto p = work.find(")("); p != std::string::npos) {
+        return Fault(hint, kPasteOperator, map[p + 1], map[p + 1]);
+    }
+
+    for (std::size_t k = 0; k < n; ++k) {
+        const char u = work[k];
+        const char v = at(k + 1);
+        if (IsSecondPoint(work, k)) return Fault(hint, kPasteOperator, map[k], map[k]);
+        if (IsNumberChar(u) && (v == '(' || IsLetter(v))) return Fault(hint, kPasteOperator, map[k + 1], map[k + 1]);
+        if (u == ')' && (IsNumberChar(v) || IsLetter(v))) return Fault(hint, kPasteOperator, map[k] + 1, map[k] + 1);
+        if (IsSign(u) && IsSign(v) && u != ')' && v != '(' && !(u == '(' && (v == '-' || v == '+'))) {
+            std::string together = " Together '";
+            together += u;
+            together += v;
+            together += "'  ";
+            return Fault(hint, together, map[k], map[k + 1] + 1);
+        }
+        if (IsLetter(u)) {
+            const std::size_t k0 = k;
+            while (k < n && (IsLetter(work[k]) || IsDigit(work[k]))) ++k;
+            const std::string_view name(work.data() + k0, k - k0);
+            if (at(k) == '(') {
+                if (!IsKnownFunction(name)) return Fault(hint, "Unknown function", map[k0], map[k]);
+            } else {
+                if (LookupConstant(name) == kBadMarker) {
+                    return Fault(hint, "Unknown constant", map[k0], k < n ? map[k] : -1);
+                }
+                // pi.5 would read as pi followed by a stray number.
+                if (at(k) == '.') return Fault(hint, kPasteOperator, map[k], map[k]);
+                --k;
+            }
+        }
+        const char c = work[k];
+        if (!(IsSign(c) || IsNumberChar(c) || c == ' ' || IsLetter(c))) {
+            return Fault(hint, UnknownSymbolHint(std::string_view(&work[k], 1)), map[k], map[k] + 1);
+        }
+    }
+    return CheckParentheses(work, hint);
+}
+
+}  // namespace orvel

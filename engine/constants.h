@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+// Value text of a named constant, or "_bad_".
+std::string LookupConstant(std::string_view name);
+
+}  // namespace orvel

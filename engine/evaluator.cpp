@@ -1,0 +1,119 @@
+#include "evaluator.h"
+
+#include "constants.h"
+#include "format.h"
+#include "normalize.h"
+#include "number_text.h"
+#include "reduction.h"
+#include "settings.h"
+#include "tokens.h"
+
+namespace orvel {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+}  // namespace
+
+int OperatorPriority(std::string_view token) {
+    if (token == "+" || token == "-") return 1;
+    if (token == "*" || token == "/") return 2;
+    if (token == "%" || token == "^" || token == "#") return 3;
+    return 0;
+}
+
+std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
+    const auto size = static_cast<std::ptrdiff_t>(text.size());
+    auto findFrom = [&](char c, std::ptrdiff_t from) -> std::ptrdiff_t {
+        if (from < 0 || from >= size) return -1;
+        const auto found = text.find(c, static_cast<std::size_t>(from));
+        return found == std::string_view::npos ? -1 : static_cast<std::ptrdiff_t>(found);
+    };
+    std::ptrdiff_t a = open + 1;
+    std::ptrdiff_t b = open + 1;
+    for (;;) {
+        const std::ptrdiff_t pa = findFrom('(', a);
+        const std::ptrdiff_t pb = findFrom(')', b);
+        a = pa + 1;
+        b = pb + 1;
+        if (a >= b || pa == -1) return pb;
+    }
+}
+
+std::string PrepareWorkingText(std::string_view text) {
+    std::string normalized(text);
+    NormalizeExpression(normalized);
+    std::string_view rest = normalized;
+    std::string work;
+    work.reserve(normalized.size() + 8);
+    if (!rest.empty() && rest[0] == '+') {
+        rest.remove_prefix(1);
+    } else if (!rest.empty() && rest[0] == '-') {
+        work += '0';
+    }
+    for (char c : rest) {
+        // Checked against the output, so the 0 put in after "(" never counts as a sign itself.
+        if ((c == '-' || c == '+') && !work.empty() && work.back() == '(') work += '0';
+        work += c;
+    }
+    return work;
+}
+
+std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& work, int nesting) {
+    std::vector<Token> tokens;
+    const std::size_t length = work.size();
+    std::int32_t depth = 0;
+    std::size_t i = 0;
+    while (i < length) {
+        const char ch = work[i];
+        if (ch == '.' || IsDigit(ch)) {
+            std::size_t end = i;
+            while (end < length && (work[end] == '.' || IsDigit(work[end]))) ++end;
+            tokens.push_back({work.substr(i, end - i), depth});
+            i = end;
+        } else if (IsLetter(ch)) {
+            std::size_t end = i;
+            while (end < length && (IsLetter(work[end]) || IsDigit(work[end]) || work[end] == '.')) ++end;
+            const std::string_view name(work.data() + i, end - i);
+            if (end < length && work[end] == '(') {
+                const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
+                if (close < 0) throw InvalidArgument();  // an unclosed call has no argument
+                const auto closeAt = static_cast<std::size_t>(close);
+                std::string call(name);
+                call.append(work, end, closeAt - end + 1);
+                tokens.push_back({EvaluateFunctionAtNesting(notifier, call, nesting + 1), depth});
+                i = closeAt + 1;
+            } else {
+                tokens.push_back({LookupConstant(name), depth});
+                i = end;
+            }
+        } else {
+            ++i;
+            if (ch == '(') {
+                ++depth;
+            } else if (ch == ')') {
+                --depth;
+            } else {
+                tokens.push_back({std::string(1, ch), depth});
+            }
+        }
+    }
+    return tokens;
+}
+
+std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting) {
+    if (nesting > kMaxCallNesting) throw InvalidArgument();
+    std::vector<Token> tokens = CutIntoTokens(notifier, PrepareWorkingText(text), nesting);
+    const double value = ReduceTokens(std::move(tokens), notifier);
+    std::string display = FormatResult(value, calcSettings.roundingDigits);
+    if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, display);
+    return display;
+}
+
+std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel) {
+    return EvaluateAtNesting(notifier, text, topLevel, 0);
+}
+
+}  // namespace orvel

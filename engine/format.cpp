@@ -1,0 +1,94 @@
+#include "format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "decimal_digits.h"
+#include "number_text.h"
+#include "settings.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr int kAutoDigits = 12;
+// Stored settings may ask for any count; more decimals than this would only be trailing zeros.
+constexpr int kMaxDigits = 400;
+
+std::int32_t TruncateToInt32(double value) {
+    const double t = std::trunc(value);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(t);
+}
+
+// "%e": one digit, the point, six decimals, then at least three exponent digits; rounded half
+// away from zero on the 17-significant-digit form, like every number text here.
+std::string ExponentForm(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    const SignificantDigits sig = SeventeenDigits(value);
+    std::string mantissa(sig.digits, 7);
+    int exponent = sig.exponent;
+    if (sig.digits[7] >= '5') {
+        int i = 6;
+        while (i >= 0 && mantissa[static_cast<std::size_t>(i)] == '9') mantissa[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0) {
+            ++mantissa[static_cast<std::size_t>(i)];
+        } else {
+            mantissa.insert(mantissa.begin(), '1');
+            mantissa.pop_back();
+            ++exponent;
+        }
+    }
+    if (value == 0) exponent = 0;
+    char exponentText[16];
+    std::snprintf(exponentText, sizeof exponentText, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::string text = std::signbit(value) ? "-" : "";
+    text += mantissa[0];
+    text += '.';
+    text.append(mantissa, 1, std::string::npos);
+    text += exponentText;
+    return text;
+}
+
+}  // namespace
+
+std::string FormatResult(double value, std::int32_t roundingDigits) {
+    const int decimals = roundingDigits >= 0 ? std::min<std::int32_t>(roundingDigits, kMaxDigits) : kAutoDigits;
+    std::string text = FormatFixed(value, decimals);
+    if (!text.empty() && text.find('.') != std::string::npos) {
+        while (text.back() == '0') text.pop_back();
+        if (text.back() == '.') text.pop_back();
+    }
+    return text;
+}
+
+std::string_view NumberFormatPattern(std::int32_t numberFormat) {
+    switch (numberFormat) {
+        case Decimal: return "";
+        case Octal: return "%#o";
+        case Hex: return "%#x";
+        case Exponent: return "%e";
+        default: return "%d";
+    }
+}
+
+std::string ApplyNumberFormat(double value, std::int32_t numberFormat, const std::string& text) {
+    const std::string_view pattern = NumberFormatPattern(numberFormat);
+    if (pattern.empty()) return text;
+    if (pattern == "%e") return ExponentForm(value);
+    const std::int32_t n = TruncateToInt32(value);
+    char buffer[32];
+    if (pattern == "%d") {
+        std::snprintf(buffer, sizeof buffer, "%d", n);
+    } else {
+        // The 32-bit pattern taken as unsigned, as "%#o" and "%#x" print it.
+        std::snprintf(buffer, sizeof buffer, std::string(pattern).c_str(), static_cast<unsigned>(n));
+    }
+    return buffer;
+}
+
+}  // namespace orvel

@@ -1,0 +1,121 @@
+#include "reduction.h"
+
+#include <cmath>
+#include <limits>
+
+#include "evaluator.h"
+#include "number_text.h"
+
+namespace orvel {
+
+namespace {
+
+constexpr char kDivisionWarning[] = "Division to the zero!";
+constexpr char kDivisionCaption[] = "Attention";
+
+// A root's degree: truncated toward zero to 32 bits, anything outside that range the lowest value.
+std::int64_t RootDegree(double b) {
+    const double t = std::trunc(b);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return -2147483648LL;
+    return static_cast<std::int64_t>(t);
+}
+
+bool IsOperator(const Token& token) { return OperatorPriority(token.text) > 0; }
+
+// Which operator goes first: the deeper one, then the higher priority.
+struct OperatorRank {
+    std::int32_t depth;
+    int priority;
+    bool operator>=(const OperatorRank& other) const {
+        return depth != other.depth ? depth > other.depth : priority >= other.priority;
+    }
+};
+
+}  // namespace
+
+double ApplyOperator(char op, double a, double b, EngineNotifier& notifier) {
+    switch (op) {
+        case '+': return a + b;
+        case '-': return a - b;
+        case '*': return a * b;
+        case '/':
+            if (b == 0) {
+                notifier.ShowWarning(kDivisionWarning, kDivisionCaption);
+                return 0;
+            }
+            return a / b;
+        case '%': return a / 100 * b;
+        case '^': return std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : IntegerPower(a, std::trunc(b));
+        case '#': return std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : NthRoot(RootDegree(b), a);
+        default: throw InvalidArgument();
+    }
+}
+
+double ThroughNumberText(double value) { return ReadNumber(FormatFixed(value, 15)); }
+
+bool IsWellFormed(const std::vector<Token>& tokens) {
+    if (tokens.size() % 2 == 0) return false;
+    for (std::size_t k = 1; k < tokens.size(); k += 2) {
+        if (!IsOperator(tokens[k])) return false;
+    }
+    return true;
+}
+
+double ReduceInOnePass(const std::vector<Token>& tokens, EngineNotifier& notifier) {
+    struct Pending {
+        OperatorRank rank;
+        char op;
+    };
+    std::vector<double> operands;
+    std::vector<Pending> operators;
+    auto reduceTop = [&] {
+        const double b = operands.back();
+        operands.pop_back();
+        const double a = operands.back();
+        operands.back() = ThroughNumberText(ApplyOperator(operators.back().op, a, b, notifier));
+        operators.pop_back();
+    };
+    operands.push_back(ReadNumber(tokens[0].text));
+    for (std::size_t k = 1; k < tokens.size(); k += 2) {
+        const OperatorRank rank{tokens[k].depth, OperatorPriority(tokens[k].text)};
+        // Everything ranked at least as high to the left goes first: left associativity.
+        while (!operators.empty() && operators.back().rank >= rank) reduceTop();
+        operators.push_back({rank, tokens[k].text[0]});
+        operands.push_back(ReadNumber(tokens[k + 1].text));
+    }
+    while (!operators.empty()) reduceTop();
+    return operands.back();
+}
+
+double ReduceLiterally(std::vector<Token> tokens, EngineNotifier& notifier) {
+    while (tokens.size() > 1) {
+        std::int32_t maxDepth = 0;
+        for (std::size_t k = 1; k < tokens.size(); k += 2) maxDepth = std::max(maxDepth, tokens[k].depth);
+        std::size_t chosen = 0;
+        int best = 0;
+        for (std::size_t k = 1; k < tokens.size(); k += 2) {
+            const int priority = OperatorPriority(tokens[k].text);
+            if (tokens[k].depth == maxDepth && priority > best) {
+                best = priority;
+                chosen = k;
+            }
+        }
+        if (best == 0 || chosen + 1 >= tokens.size()) throw InvalidArgument();
+        const double a = ReadNumber(tokens[chosen - 1].text);
+        const double b = ReadNumber(tokens[chosen + 1].text);
+        const double r = ApplyOperator(tokens[chosen].text[0], a, b, notifier);
+        const std::int32_t depth = tokens[chosen].depth;
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(chosen - 1),
+                     tokens.begin() + static_cast<std::ptrdiff_t>(chosen + 2));
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(chosen - 1), Token{FormatFixed(r, 15), depth});
+    }
+    if (tokens.empty()) throw InvalidArgument();
+    return ReadNumber(tokens[0].text);
+}
+
+double ReduceTokens(std::vector<Token> tokens, EngineNotifier& notifier) {
+    if (IsWellFormed(tokens)) return ReduceInOnePass(tokens, notifier);
+    return ReduceLiterally(std::move(tokens), notifier);
+}
+
+}  // namespace orvel

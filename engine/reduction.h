@@ -1,0 +1,27 @@
+#pragma once
+#include <vector>
+
+#include "notifier.h"
+#include "tokens.h"
+
+namespace orvel {
+
+// The value of an operator applied to two operands; a division by zero warns and gives 0.
+double ApplyOperator(char op, double a, double b, EngineNotifier& notifier);
+
+// A computed value as it reads back from its "%.15f" text.
+double ThroughNumberText(double value);
+
+// True when operands and operators alternate: an odd count with an operator at every odd place.
+bool IsWellFormed(const std::vector<Token>& tokens);
+
+// The value left after reducing the tokens, deepest and highest priority first, leftmost among
+// equals. Raises InvalidArgument when the sequence cannot be reduced.
+double ReduceTokens(std::vector<Token> tokens, EngineNotifier& notifier);
+
+// The two ways ReduceTokens takes: one pass for well-formed sequences, and the literal
+// rescan-and-replace for the rest. Both give the same values, warnings and failures.
+double ReduceInOnePass(const std::vector<Token>& tokens, EngineNotifier& notifier);
+double ReduceLiterally(std::vector<Token> tokens, EngineNotifier& notifier);
+
+}  // namespace orvel

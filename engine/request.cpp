@@ -1,0 +1,22 @@
+#include "request.h"
+
+#include "evaluator.h"
+
+namespace orvel {
+
+CalculationOutcome RunCalculation(std::string_view expressionText, EngineNotifier& notifier) {
+    CalculationOutcome outcome;
+    if (!CheckExpression(expressionText, outcome.hint)) {
+        outcome.status = CalculationOutcome::Rejected;
+        return outcome;
+    }
+    try {
+        outcome.resultText = EvaluateExpression(notifier, expressionText, true);
+        outcome.status = CalculationOutcome::Evaluated;
+    } catch (const InvalidArgument&) {
+        outcome.status = CalculationOutcome::Failed;
+    }
+    return outcome;
+}
+
+}  // namespace orvel

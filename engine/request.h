@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "checker.h"
+#include "notifier.h"
+
+namespace orvel {
+
+struct CalculationOutcome {
+    enum Status { Evaluated, Rejected, Failed };
+    Status status = Failed;
+    std::string resultText;  // with Evaluated
+    ExpressionHint hint;     // with Rejected
+};
+
+// Checks and evaluates one expression text as typed.
+CalculationOutcome RunCalculation(std::string_view expressionText, EngineNotifier& notifier);
+
+}  // namespace orvel

@@ -1,0 +1,7 @@
+#include "settings.h"
+
+namespace orvel {
+
+CalcSettings calcSettings;
+
+}  // namespace orvel

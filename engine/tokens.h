@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notifier.h"
+
+namespace orvel {
+
+// One operand or operator of a working text, with the number of parentheses around it.
+struct Token {
+    std::string text;
+    std::int32_t depth = 0;
+};
+
+// The evaluator's working copy: normalised, a leading '+' dropped, and a 0 put before a leading
+// '-' and before a sign right after '(' so that every sign has a left operand.
+std::string PrepareWorkingText(std::string_view text);
+
+// Cuts a prepared text into operand and operator tokens with their depths; parentheses are
+// dropped. Calls and constants become their value texts (calls are evaluated here, one level
+// deeper than `nesting`).
+std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& workingText, int nesting);
+
+// EvaluateExpression and EvaluateFunction with the count of enclosing calls, so that deep
+// nesting ends the request instead of the stack.
+std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting);
+std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view callText, int nesting);
+
+}  // namespace orvel
