@@ -1,0 +1,78 @@
+#include "state/state_file.h"
+
+#include <cstring>
+#include <utility>
+
+#include "state/file_bytes.h"
+#include "state/record_reader.h"
+#include "state/record_writer.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::size_t kLongestFaceName = sizeof(FontDescription::faceName) - 1;
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// At most 31 bytes and a NUL; a cut never splits a UTF-8 character.
+void SetFaceName(FontDescription& font, const std::string& face) {
+    std::size_t length = face.size();
+    if (length > kLongestFaceName) {
+        length = kLongestFaceName;
+        while (length > 0 && IsUtf8Continuation(face[length])) --length;
+    }
+    std::memset(font.faceName, 0, sizeof font.faceName);
+    std::memcpy(font.faceName, face.data(), length);
+}
+
+bool ReadFlag(RecordReader& in, bool& out) {
+    std::uint8_t byte;
+    if (!in.ReadByte(byte)) return false;
+    out = byte != 0;
+    return true;
+}
+
+}  // namespace
+
+StateFile::StateFile(std::string path) : path_(std::move(path)) {}
+
+bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop) {
+    const std::optional<std::string> bytes = ReadFileBytes(path_);
+    if (!bytes) return false;
+    RecordReader in(*bytes);
+    std::string face;
+    if (!ReadFlag(in, state.onTop) || !in.ReadInt32(reservedInteger) || !in.ReadInt32(settings.roundingDigits) ||
+        !in.ReadInt32(settings.numberFormat) || !in.ReadInt32(state.position.x) ||
+        !in.ReadInt32(state.position.y) || !in.ReadString(face) || !in.ReadInt32(state.font.height) ||
+        !in.ReadByte(state.font.italic) || !in.ReadInt32(state.font.weight) || !in.ReadString(reservedText) ||
+        !ReadFlag(in, settings.degrees)) {
+        return false;
+    }
+    SetFaceName(state.font, face);
+    if (!IsPointOnDesktop(desktop, state.position.x, state.position.y)) {
+        state.position = CenteredPosition(desktop, state.windowRect);
+    }
+    return true;
+}
+
+bool StateFile::SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect) {
+    state.windowRect = capturedWindowRect;
+    state.position = {capturedWindowRect.left, capturedWindowRect.top};
+
+    std::string record;
+    AppendByte(record, state.onTop ? 1 : 0);
+    AppendInt32(record, reservedInteger);
+    AppendInt32(record, settings.roundingDigits);
+    AppendInt32(record, settings.numberFormat);
+    AppendInt32(record, state.position.x);
+    AppendInt32(record, state.position.y);
+    AppendString(record, std::string_view(state.font.faceName, strnlen(state.font.faceName, sizeof state.font.faceName)));
+    AppendInt32(record, state.font.height);
+    AppendByte(record, state.font.italic);
+    AppendInt32(record, state.font.weight);
+    AppendString(record, reservedText);
+    AppendByte(record, settings.degrees ? 1 : 0);
+    return ReplaceFileBytes(path_, record);
+}
+
+}  // namespace orvel

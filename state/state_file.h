@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/settings.h"
+#include "state/placement.h"
+#include "state/state_location.h"
+#include "state/window_state.h"
+
+namespace orvel {
+
+// The state file at one path, with the two reserved fields it carries from load to save.
+class StateFile {
+public:
+    explicit StateFile(std::string path);
+
+    // Reads every field into state and settings, each as soon as it is read; false on a missing,
+    // unreadable or short file (the caller then applies the defaults). A stored position off the
+    // desktop becomes the centred position of state.windowRect.
+    bool LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop);
+
+    // Takes capturedWindowRect as the window rectangle and its top-left as the position, then
+    // replaces the file atomically; false, with the old file untouched, on any failure.
+    bool SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect);
+
+    const std::string& path() const { return path_; }
+
+    std::int32_t reservedInteger = 0;
+    std::string reservedText;
+
+private:
+    std::string path_;
+};
+
+}  // namespace orvel

@@ -1,0 +1,209 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "state_test_support.h"
+
+namespace orvel::test {
+namespace {
+
+constexpr Rect kDesktop{0, 0, 1920, 1080};
+
+class SaveStateTest : public testing::Test {
+protected:
+    TempFolder folder_;
+    std::string path_ = folder_ / "dataclc.dat";
+    StateFile file_{path_};
+    WindowState state_ = FirstStartWindowState();
+    CalcSettings settings_;
+};
+
+TEST_F(SaveStateTest, FirstStartClosedAt100And200WritesExactly40Bytes) {
+    ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
+    EXPECT_EQ(ReadFile(path_), Hex({0x01, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
+                                   0x64, 0x00, 0x00, 0x00, 0xC8, 0x00, 0x00, 0x00, 0x07, 'V', 'e', 'r', 'd',
+                                   'a', 'n', 'a', 0xF3, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                                   0x00}));
+    EXPECT_EQ(state_.position.x, 100);
+    EXPECT_EQ(state_.position.y, 200);
+    EXPECT_EQ(state_.windowRect.right, 500);
+    EXPECT_EQ(state_.windowRect.bottom, 300);
+}
+
+struct ReservedTextCase {
+    std::size_t length;
+    Bytes prefix;
+};
+
+class ReservedTextPrefixTest : public SaveStateTest, public testing::WithParamInterface<ReservedTextCase> {};
+
+TEST_P(ReservedTextPrefixTest, WritesTheShortestFormAndReadsItBack) {
+    const std::string text(GetParam().length, 'r');
+    file_.reservedText = text;
+    ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
+
+    RecordFields expected;
+    expected.reservedText = GetParam().prefix + text;
+    EXPECT_EQ(ReadFile(path_), Encode(expected));
+
+    StateFile again(path_);
+    ASSERT_TRUE(again.LoadState(state_, settings_, kDesktop));
+    EXPECT_EQ(again.reservedText, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, ReservedTextPrefixTest,
+                         testing::Values(ReservedTextCase{0, Hex({0x00})},                              //
+                                         ReservedTextCase{3, Hex({0x03})},                              //
+                                         ReservedTextCase{254, Hex({0xFE})},                            //
+                                         ReservedTextCase{255, Hex({0xFF, 0xFF, 0x00})},                //
+                                         ReservedTextCase{65533, Hex({0xFF, 0xFD, 0xFF})},              //
+                                         ReservedTextCase{65534, Hex({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})}));
+
+class RoundTripTest : public SaveStateTest, public testing::WithParamInterface<RecordFields> {};
+
+// What a load brings, the reserved fields included, goes unchanged into the next save.
+TEST_P(RoundTripTest, SavingWhatWasLoadedWritesTheSameBytes) {
+    const Bytes original = Encode(GetParam());
+    WriteFile(path_, original);
+    StateFile loaded(path_);
+    WindowState state;
+    CalcSettings settings;
+    ASSERT_TRUE(loaded.LoadState(state, settings, kDesktop));
+    ASSERT_TRUE(loaded.SaveState(state, settings, Rect{GetParam().left, GetParam().top, 900, 900}));
+    EXPECT_EQ(ReadFile(path_), original);
+}
+
+RecordFields With(void (*change)(RecordFields&)) {
+    RecordFields fields;
+    change(fields);
+    return fields;
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, RoundTripTest,
+                         testing::Values(RecordFields{},  //
+                                         With([](RecordFields& f) {
+                                             f.reservedInteger = 7;
+                                             f.reservedText = Hex({3}) + "abc";
+                                         }),
+                                         With([](RecordFields& f) { f.roundingDigits = 57; }),
+                                         With([](RecordFields& f) {
+                                             f.onTop = 0;
+                                             f.roundingDigits = 9;
+                                             f.numberFormat = 3;
+                                             f.left = 0;
+                                             f.top = 0;
+                                             f.faceName = Hex({31}) + std::string(31, 'F');
+                                             f.height = 40;
+                                             f.italic = 1;
+                                             f.weight = 700;
+                                             f.degrees = 1;
+                                         })));
+
+TEST_F(SaveStateTest, CreatesMissingFoldersAndAFileOnlyTheUserMayWrite) {
+    StateFile nested(folder_ / "config/orvel/dataclc.dat");
+    ASSERT_TRUE(nested.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
+    EXPECT_EQ(ReadFile(nested.path()), Encode(RecordFields{}));
+
+    struct stat status;
+    ASSERT_EQ(stat(nested.path().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0022, 0u);
+    ASSERT_EQ(stat((folder_ / "config/orvel").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+}
+
+// Limits the size of files this process writes, so that the write itself fails, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t oldHandler_;
+};
+
+const Bytes kOldFile = Encode(With([](RecordFields& f) { f.reservedText = Hex({8}) + "old file"; }));
+
+TEST_F(SaveStateTest, FailedWriteLeavesTheOldFileByteForByte) {
+    WriteFile(path_, kOldFile);
+    file_.reservedText = std::string(1000, 'n');
+    {
+        FileSizeLimit limit(100);
+        EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
+    }
+    EXPECT_EQ(ReadFile(path_), kOldFile);
+    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
+}
+
+TEST_F(SaveStateTest, FolderThatCannotBeWrittenLeavesTheOldFileByteForByte) {
+    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
+    WriteFile(path_, kOldFile);
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0500), 0);
+    EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
+    ASSERT_EQ(chmod(folder_.path().c_str(), 0700), 0);
+    EXPECT_EQ(ReadFile(path_), kOldFile);
+    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
+}
+
+TEST_F(SaveStateTest, FailsWhenTheFolderIsARegularFile) {
+    WriteFile(folder_ / "orvel", kOldFile);
+    StateFile inside(folder_ / "orvel/dataclc.dat");
+    EXPECT_FALSE(inside.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
+    EXPECT_EQ(ReadFile(folder_ / "orvel"), kOldFile);
+    EXPECT_EQ(folder_.Listing(), "orvel");
+}
+
+TEST_F(SaveStateTest, FailsWhenAFolderStandsInTheFilesPlace) {
+    ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
+    WriteFile(path_ + "/kept", kOldFile);
+    EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
+    EXPECT_EQ(ReadFile(path_ + "/kept"), kOldFile);
+    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
+}
+
+// Two copies closing at once while a third starts: every load sees one whole file or the other.
+TEST_F(SaveStateTest, ConcurrentSavesNeverLeaveAMixedFile) {
+    const std::string first(10, '1'), second(300, '2');
+    ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
+    const auto saveRepeatedly = [&](const std::string& text) {
+        StateFile copy(path_);
+        WindowState state = FirstStartWindowState();
+        CalcSettings settings;
+        copy.reservedText = text;
+        for (int i = 0; i < 40; ++i) EXPECT_TRUE(copy.SaveState(state, settings, Rect{100, 200, 500, 300}));
+    };
+    std::atomic<int> saving{2};
+    const auto saveUntilDone = [&](const std::string& text) {
+        saveRepeatedly(text);
+        --saving;
+    };
+    std::thread a(saveUntilDone, first), b(saveUntilDone, second);
+    int loads = 0;
+    while (saving > 0 || loads == 0) {
+        StateFile reader(path_);
+        WindowState state;
+        CalcSettings settings;
+        EXPECT_TRUE(reader.LoadState(state, settings, kDesktop)) << "load " << loads;
+        EXPECT_TRUE(reader.reservedText.empty() || reader.reservedText == first || reader.reservedText == second);
+        ++loads;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
+}
+
+}  // namespace
+}  // namespace orvel::test
