@@ -1,29 +1,14 @@
 #include "state/state_file.h"
 
-#include <cstring>
 #include <utility>
 
+#include "state/face_name.h"
 #include "state/file_bytes.h"
 #include "state/record_reader.h"
 #include "state/record_writer.h"
 
 namespace orvel {
 namespace {
-
-constexpr std::size_t kLongestFaceName = sizeof(FontDescription::faceName) - 1;
-
-bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// At most 31 bytes and a NUL; a cut never splits a UTF-8 character.
-void SetFaceName(FontDescription& font, const std::string& face) {
-    std::size_t length = face.size();
-    if (length > kLongestFaceName) {
-        length = kLongestFaceName;
-        while (length > 0 && IsUtf8Continuation(face[length])) --length;
-    }
-    std::memset(font.faceName, 0, sizeof font.faceName);
-    std::memcpy(font.faceName, face.data(), length);
-}
 
 bool ReadFlag(RecordReader& in, bool& out) {
     std::uint8_t byte;
@@ -41,13 +26,13 @@ bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect
     if (!bytes) return false;
     RecordReader in(*bytes);
     std::string face;
-    if (!ReadFlag(in, state.onTop) || !in.ReadInt32(reservedInteger) || !in.ReadInt32(settings.roundingDigits) ||
-        !in.ReadInt32(settings.numberFormat) || !in.ReadInt32(state.position.x) ||
-        !in.ReadInt32(state.position.y) || !in.ReadString(face) || !in.ReadInt32(state.font.height) ||
-        !in.ReadByte(state.font.italic) || !in.ReadInt32(state.font.weight) || !in.ReadString(reservedText) ||
-        !ReadFlag(in, settings.degrees)) {
-        return false;
-    }
+    const bool complete = ReadFlag(in, state.onTop) && in.ReadInt32(reservedInteger) &&
+                          in.ReadInt32(settings.roundingDigits) && in.ReadInt32(settings.numberFormat) &&
+                          in.ReadInt32(state.position.x) && in.ReadInt32(state.position.y) &&
+                          in.ReadString(face) && in.ReadInt32(state.font.height) &&
+                          in.ReadByte(state.font.italic) && in.ReadInt32(state.font.weight) &&
+                          in.ReadString(reservedText) && ReadFlag(in, settings.degrees);
+    if (!complete) return false;
     SetFaceName(state.font, face);
     if (!IsPointOnDesktop(desktop, state.position.x, state.position.y)) {
         state.position = CenteredPosition(desktop, state.windowRect);
@@ -66,7 +51,7 @@ bool StateFile::SaveState(WindowState& state, const CalcSettings& settings, cons
     AppendInt32(record, settings.numberFormat);
     AppendInt32(record, state.position.x);
     AppendInt32(record, state.position.y);
-    AppendString(record, std::string_view(state.font.faceName, strnlen(state.font.faceName, sizeof state.font.faceName)));
+    AppendString(record, FaceName(state.font));
     AppendInt32(record, state.font.height);
     AppendByte(record, state.font.italic);
     AppendInt32(record, state.font.weight);
