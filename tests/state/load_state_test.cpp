@@ -179,6 +179,8 @@ struct PositionCase {
     Point expected;
 };
 
+void PrintTo(const PositionCase& c, std::ostream* out) { *out << "(" << c.left << ", " << c.top << ")"; }
+
 class StoredPositionTest : public LoadStateTest, public testing::WithParamInterface<PositionCase> {};
 
 TEST_P(StoredPositionTest, OffTheDesktopBecomesCentred) {
@@ -193,13 +195,13 @@ TEST_P(StoredPositionTest, OffTheDesktopBecomesCentred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, StoredPositionTest,
-                         testing::Values(PositionCase{100, 200, {100, 200}},        //
-                                         PositionCase{0, 0, {0, 0}},                //
-                                         PositionCase{1919, 1079, {1919, 1079}},    //
-                                         PositionCase{-32000, -32000, kCentred},    // closed while minimised
-                                         PositionCase{-1, 500, kCentred},           // screen left of the primary
-                                         PositionCase{500, -1, kCentred},           //
-                                         PositionCase{1920, 500, kCentred},         //
+                         testing::Values(PositionCase{100, 200, {100, 200}},      //
+                                         PositionCase{0, 0, {0, 0}},              //
+                                         PositionCase{1919, 1079, {1919, 1079}},  //
+                                         PositionCase{-32000, -32000, kCentred},  // closed while minimised
+                                         PositionCase{-1, 500, kCentred},         // a screen left of it
+                                         PositionCase{500, -1, kCentred},         //
+                                         PositionCase{1920, 500, kCentred},       //
                                          PositionCase{500, 1080, kCentred}));
 
 }  // namespace

@@ -11,6 +11,14 @@ struct DesktopPointCase {
     bool onDesktop;
 };
 
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+    return out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
+}
+
+void PrintTo(const DesktopPointCase& c, std::ostream* out) {
+    *out << "(" << c.x << ", " << c.y << ") " << c.desktop;
+}
+
 class IsPointOnDesktopTest : public testing::TestWithParam<DesktopPointCase> {};
 
 TEST_P(IsPointOnDesktopTest, RightAndBottomAreOutside) {
@@ -33,6 +41,8 @@ struct CentredCase {
     Rect window;
     Point expected;
 };
+
+void PrintTo(const CentredCase& c, std::ostream* out) { *out << c.window << " on " << c.desktop; }
 
 class CenteredPositionTest : public testing::TestWithParam<CentredCase> {};
 

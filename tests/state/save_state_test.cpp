@@ -24,10 +24,18 @@ protected:
 
 TEST_F(SaveStateTest, FirstStartClosedAt100And200WritesExactly40Bytes) {
     ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
-    EXPECT_EQ(ReadFile(path_), Hex({0x01, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00,
-                                   0x64, 0x00, 0x00, 0x00, 0xC8, 0x00, 0x00, 0x00, 0x07, 'V', 'e', 'r', 'd',
-                                   'a', 'n', 'a', 0xF3, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                   0x00}));
+    EXPECT_EQ(ReadFile(path_), Hex({0x01,                    // on top
+                                    0x00, 0x00, 0x00, 0x00,  // reserved integer
+                                    0xFF, 0xFF, 0xFF, 0xFF,  // rounding digits: Auto
+                                    0x00, 0x00, 0x00, 0x00,  // number format: Decimal
+                                    0x64, 0x00, 0x00, 0x00,  // left
+                                    0xC8, 0x00, 0x00, 0x00,  // top
+                                    0x07, 'V', 'e', 'r', 'd', 'a', 'n', 'a',
+                                    0xF3, 0xFF, 0xFF, 0xFF,  // height -13
+                                    0x00,                    // italic
+                                    0x00, 0x00, 0x00, 0x00,  // weight
+                                    0x00,                    // reserved text, empty
+                                    0x00}));                 // degrees
     EXPECT_EQ(state_.position.x, 100);
     EXPECT_EQ(state_.position.y, 200);
     EXPECT_EQ(state_.windowRect.right, 500);
@@ -38,6 +46,8 @@ struct ReservedTextCase {
     std::size_t length;
     Bytes prefix;
 };
+
+void PrintTo(const ReservedTextCase& c, std::ostream* out) { *out << c.length << " characters"; }
 
 class ReservedTextPrefixTest : public SaveStateTest, public testing::WithParamInterface<ReservedTextCase> {};
 
@@ -56,24 +66,32 @@ TEST_P(ReservedTextPrefixTest, WritesTheShortestFormAndReadsItBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ReservedTextPrefixTest,
-                         testing::Values(ReservedTextCase{0, Hex({0x00})},                              //
-                                         ReservedTextCase{3, Hex({0x03})},                              //
-                                         ReservedTextCase{254, Hex({0xFE})},                            //
-                                         ReservedTextCase{255, Hex({0xFF, 0xFF, 0x00})},                //
-                                         ReservedTextCase{65533, Hex({0xFF, 0xFD, 0xFF})},              //
-                                         ReservedTextCase{65534, Hex({0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00})}));
+                         testing::Values(ReservedTextCase{0, Hex({0x00})},                  //
+                                         ReservedTextCase{3, Hex({0x03})},                  //
+                                         ReservedTextCase{254, Hex({0xFE})},                //
+                                         ReservedTextCase{255, Hex({0xFF, 0xFF, 0x00})},    //
+                                         ReservedTextCase{65533, Hex({0xFF, 0xFD, 0xFF})},  //
+                                         ReservedTextCase{65534, Hex({0xFF, 0xFF, 0xFF}) + Le32(65534)}));
 
-class RoundTripTest : public SaveStateTest, public testing::WithParamInterface<RecordFields> {};
+struct RoundTripCase {
+    const char* what;
+    RecordFields fields;
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* out) { *out << c.what; }
+
+class RoundTripTest : public SaveStateTest, public testing::WithParamInterface<RoundTripCase> {};
 
 // What a load brings, the reserved fields included, goes unchanged into the next save.
 TEST_P(RoundTripTest, SavingWhatWasLoadedWritesTheSameBytes) {
-    const Bytes original = Encode(GetParam());
+    const RecordFields& fields = GetParam().fields;
+    const Bytes original = Encode(fields);
     WriteFile(path_, original);
     StateFile loaded(path_);
     WindowState state;
     CalcSettings settings;
     ASSERT_TRUE(loaded.LoadState(state, settings, kDesktop));
-    ASSERT_TRUE(loaded.SaveState(state, settings, Rect{GetParam().left, GetParam().top, 900, 900}));
+    ASSERT_TRUE(loaded.SaveState(state, settings, Rect{fields.left, fields.top, 900, 900}));
     EXPECT_EQ(ReadFile(path_), original);
 }
 
@@ -83,25 +101,27 @@ RecordFields With(void (*change)(RecordFields&)) {
     return fields;
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, RoundTripTest,
-                         testing::Values(RecordFields{},  //
-                                         With([](RecordFields& f) {
-                                             f.reservedInteger = 7;
-                                             f.reservedText = Hex({3}) + "abc";
-                                         }),
-                                         With([](RecordFields& f) { f.roundingDigits = 57; }),
-                                         With([](RecordFields& f) {
-                                             f.onTop = 0;
-                                             f.roundingDigits = 9;
-                                             f.numberFormat = 3;
-                                             f.left = 0;
-                                             f.top = 0;
-                                             f.faceName = Hex({31}) + std::string(31, 'F');
-                                             f.height = 40;
-                                             f.italic = 1;
-                                             f.weight = 700;
-                                             f.degrees = 1;
-                                         })));
+INSTANTIATE_TEST_SUITE_P(
+    Records, RoundTripTest,
+    testing::Values(RoundTripCase{"first start", RecordFields{}},
+                    RoundTripCase{"reserved 7 and abc", With([](RecordFields& f) {
+                                      f.reservedInteger = 7;
+                                      f.reservedText = Hex({3}) + "abc";
+                                  })},
+                    RoundTripCase{"rounding digits 57", With([](RecordFields& f) { f.roundingDigits = 57; })},
+                    RoundTripCase{"every field changed", With([](RecordFields& f) {
+                                      f.onTop = 0;
+                                      f.roundingDigits = 9;
+                                      f.numberFormat = 3;
+                                      f.left = 0;
+                                      f.top = 0;
+                                      f.faceName = Hex({31}) + std::string(31, 'F');
+                                      f.height = 40;
+                                      f.italic = 1;
+                                      f.weight = 700;
+                                      f.degrees = 1;
+                                  })}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return TestName(info.param.what); });
 
 TEST_F(SaveStateTest, CreatesMissingFoldersAndAFileOnlyTheUserMayWrite) {
     StateFile nested(folder_ / "config/orvel/dataclc.dat");
@@ -197,7 +217,8 @@ TEST_F(SaveStateTest, ConcurrentSavesNeverLeaveAMixedFile) {
         WindowState state;
         CalcSettings settings;
         EXPECT_TRUE(reader.LoadState(state, settings, kDesktop)) << "load " << loads;
-        EXPECT_TRUE(reader.reservedText.empty() || reader.reservedText == first || reader.reservedText == second);
+        const std::string& text = reader.reservedText;
+        EXPECT_TRUE(text.empty() || text == first || text == second) << text.size() << " bytes";
         ++loads;
     }
     a.join();

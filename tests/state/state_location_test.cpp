@@ -30,8 +30,8 @@ TEST_P(ChooseStateFolderTest, PicksTheFolder) {
 INSTANTIATE_TEST_SUITE_P(
     Situations, ChooseStateFolderTest,
     testing::Values(
-        FolderCase{"writable program folder", "/opt/orvel", true, "/home/u/.cfg", "/home/u", "/opt/orvel"},
-        FolderCase{"read-only program folder", "/usr/bin", false, "/home/u/.cfg", "/home/u", "/home/u/.cfg/orvel"},
+        FolderCase{"writable program folder", "/opt/orvel", true, "/u/.x", "/u", "/opt/orvel"},
+        FolderCase{"read-only program folder", "/usr/bin", false, "/u/.x", "/u", "/u/.x/orvel"},
         FolderCase{"read-only, XDG unset", "/usr/bin", false, "", "/home/u", "/home/u/.config/orvel"},
         FolderCase{"read-only, XDG relative", "/usr/bin", false, "cfg", "/home/u", "/home/u/.config/orvel"},
         FolderCase{"program folder unknown", "", true, "", "/home/u", "/home/u/.config/orvel"},

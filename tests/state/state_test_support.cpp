@@ -68,9 +68,6 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code error;
     // A test may have taken the write permission away.
-    for (const auto& entry : fs::recursive_directory_iterator(path_, error)) {
-        if (entry.is_directory(error)) fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-    }
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, error);
     fs::remove_all(path_, error);
 }
