@@ -1,5 +1,7 @@
 #include "state/record_reader.h"
 
+#include <new>
+
 #include "state/utf16_text.h"
 
 namespace orvel {
@@ -51,7 +53,7 @@ bool RecordReader::ReadLength(std::uint64_t& length, bool& utf16) {
 }
 
 // The length is checked against the bytes that are left before anything is allocated, so no file
-// can ask for more memory than its own size.
+// can ask for more memory than its own size; a text that memory cannot hold fails the read too.
 bool RecordReader::ReadString(std::string& out) {
     std::uint64_t length;
     bool utf16 = false;
@@ -60,7 +62,11 @@ bool RecordReader::ReadString(std::string& out) {
     if (bytes > rest_.size()) return false;
     const std::string_view text = rest_.substr(0, bytes);
     rest_.remove_prefix(bytes);
-    out = utf16 ? Utf16LeToUtf8(text) : std::string(text);
+    try {
+        out = utf16 ? Utf16LeToUtf8(text) : std::string(text);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 

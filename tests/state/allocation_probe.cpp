@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<bool> watching{false};
 std::atomic<std::size_t> largest{0};
+std::atomic<std::size_t> ceiling{0};
 
 }  // namespace
 
@@ -16,6 +17,7 @@ void* operator new(std::size_t size) {
         std::size_t seen = largest;
         while (size > seen && !largest.compare_exchange_weak(seen, size)) {
         }
+        if (size > ceiling) throw std::bad_alloc();
     }
     if (void* memory = std::malloc(size ? size : 1)) return memory;
     throw std::bad_alloc();
@@ -26,8 +28,9 @@ void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace orvel::test {
 
-AllocationProbe::AllocationProbe() {
+AllocationProbe::AllocationProbe(std::size_t refusedAbove) {
     largest = 0;
+    ceiling = refusedAbove;
     watching = true;
 }
 

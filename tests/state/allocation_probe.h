@@ -3,10 +3,11 @@
 
 namespace orvel::test {
 
-// Watches the sizes asked of operator new while it lives (this test program replaces it).
+// Watches the sizes asked of operator new while it lives (this test program replaces it), and
+// refuses, as an exhausted memory would, any request above ceiling.
 class AllocationProbe {
 public:
-    AllocationProbe();
+    explicit AllocationProbe(std::size_t ceiling = static_cast<std::size_t>(-1));
     ~AllocationProbe();
     std::size_t Largest() const;
 };

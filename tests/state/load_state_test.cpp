@@ -174,6 +174,36 @@ INSTANTIATE_TEST_SUITE_P(
                     HostileCase{"UTF-16 announced twice", kUtf16Mark + kUtf16Mark + Hex({2}) + Utf16("ab")}),
     [](const testing::TestParamInfo<HostileCase>& info) { return TestName(info.param.what); });
 
+struct MemoryCase {
+    const char* what;
+    std::size_t ceiling;
+};
+
+void PrintTo(const MemoryCase& c, std::ostream* out) { *out << c.what; }
+
+class ExhaustedMemoryTest : public LoadStateTest, public testing::WithParamInterface<MemoryCase> {};
+
+// A reserved text of 1000 euro signs: 2000 bytes in the file, 3000 once converted to UTF-8.
+TEST_P(ExhaustedMemoryTest, TextThatMemoryCannotHoldFailsTheLoad) {
+    RecordFields fields;
+    fields.reservedText = kUtf16Mark + kFF + Le16(1000);
+    for (int i = 0; i < 1000; ++i) fields.reservedText += Le16(0x20AC);
+    WriteFile(path_, Encode(fields));
+    {
+        AllocationProbe probe(GetParam().ceiling);
+        EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop));
+    }
+    EXPECT_TRUE(file_.LoadState(state_, settings_, kDesktop));
+    EXPECT_EQ(file_.reservedText.size(), 3000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ceilings, ExhaustedMemoryTest,
+                         testing::Values(MemoryCase{"for the file", 1000},  //
+                                         MemoryCase{"for the converted text", 2100}),
+                         [](const testing::TestParamInfo<MemoryCase>& info) {
+                             return TestName(info.param.what);
+                         });
+
 struct PositionCase {
     std::int32_t left, top;
     Point expected;
