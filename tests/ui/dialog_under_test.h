@@ -1,0 +1,38 @@
+#pragma once
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+#include "recording_services.h"
+#include "ui/orvel_dlg.h"
+
+namespace orvel {
+
+// The calculator window of a fresh process (default calculation settings) with its state file
+// at stateFile, initialised, shown and active, its platform services recorded.
+class DialogUnderTest {
+public:
+    explicit DialogUnderTest(const QString& stateFile);
+
+    // The window came up active.
+    bool shown = false;
+
+    RecordingServices services;
+    COrvelDlg dialog;
+
+    QLineEdit& expressionBox() const { return control<QLineEdit>("expressionBox"); }
+    QLineEdit& resultBox() const { return control<QLineEdit>("resultBox"); }
+    QPushButton& resultButton() const { return control<QPushButton>("resultButton"); }
+    QPushButton& topToggle() const { return control<QPushButton>("topToggle"); }
+    QPushButton& menuButton() const { return control<QPushButton>("menuButton"); }
+
+    template <class Control = QWidget>
+    Control& control(const QString& name) const {
+        return *dialog.findChild<Control*>(name);
+    }
+
+    // Opens the options menu with the Menu button and picks the item of commandId.
+    void ChooseFromMenu(int commandId);
+};
+
+}  // namespace orvel

@@ -1,0 +1,309 @@
+// The calculator window: requests and their three outcomes, keys, the on-top toggle, the form.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+#include "dialog_under_test.h"
+#include "ui/command_ids.h"
+#include "ui/dialog_units.h"
+#include "ui/icons.h"
+#include "web_addresses.h"
+
+namespace orvel {
+
+namespace {
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+
+}  // namespace
+
+class OrvelDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void resultOutcomes_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");       // the result box afterwards
+        QTest::addColumn<QString>("selected");    // the expression box's selected text afterwards
+        QTest::addColumn<int>("caret");           // its caret afterwards (it stood at 1 before)
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QStringList>("boxes");   // "caption|text"
+        QTest::addColumn<bool>("focusInExpression");
+
+        const QStringList none;
+        const QString divide = QStringLiteral("Attention|Division to the zero!");
+        const QStringList improper{QStringLiteral("Orvel|Encountered an improper argument.")};
+        // Evaluated: the value, the expression as typed, focus back in the expression box.
+        QTest::newRow("blanks and commas") << "1 , 5 + 2" << "3.5" << "" << 1 << 0 << none << true;
+        QTest::newRow("digits joined") << "2 3" << "23" << "" << 1 << 0 << none << true;
+        QTest::newRow("constant joined") << "pi 2" << "1.570796326795" << "" << 1 << 0 << none << true;
+        QTest::newRow("division by zero") << "5/0" << "0" << "" << 1 << 0 << QStringList{divide} << true;
+        QTest::newRow("two divisions by zero") << "1/0+1/0" << "0" << "" << 1 << 0 << QStringList{divide, divide} << true;
+        // Rejected: the hint, the fault selected in the text as typed, one beep.
+        QTest::newRow("empty") << "" << "Enter expression    " << "" << 0 << 1 << none << true;
+        QTest::newRow("blanks only") << "   " << "Enter expression    " << "   " << 3 << 1 << none << true;
+        QTest::newRow("after leading blanks") << "  *2" << "Paste number here   " << "" << 2 << 1 << none << true;
+        QTest::newRow("before trailing blanks") << "2+  " << "Paste number here   " << "" << 2 << 1 << none << true;
+        QTest::newRow("signs apart") << "2 +  * 3" << " Together '+*'  " << "+  *" << 6 << 1 << none << true;
+        QTest::newRow("unknown constant") << "pie+1" << "Unknown constant" << "pie" << 3 << 1 << none << true;
+        QTest::newRow("unknown function") << "foo (2)" << "Unknown function" << "foo " << 4 << 1 << none << true;
+        QTest::newRow("after a comma") << "1,5 $" << "Unknown symbol '$'" << "$" << 5 << 1 << none << true;
+        QTest::newRow("latin-1 letter") << QStringLiteral("2+é") << QStringLiteral("Unknown symbol 'é'")
+                                        << QStringLiteral("é") << 3 << 1 << none << true;
+        QTest::newRow("outside latin-1") << QStringLiteral("2+€") << QStringLiteral("Unknown symbol '€'")
+                                         << QStringLiteral("€") << 3 << 1 << none << true;
+        QTest::newRow("surrogate pair") << QStringLiteral("2+😀1") << QStringLiteral("Unknown symbol '😀'")
+                                        << QStringLiteral("😀") << 4 << 1 << none << true;
+        // Parenthesis hints change only the result box.
+        QTest::newRow("missing close") << "(2" << "Missing ')'" << "" << 1 << 1 << none << false;
+        // Failed: the error box; nothing written back, no beep, no focus change.
+        QTest::newRow("function without argument") << "sin()" << "before" << "" << 1 << 0 << improper << false;
+        QTest::newRow("operator after a function") << "sin(*2)" << "before" << "" << 1 << 0 << improper << false;
+    }
+
+    void resultOutcomes() {
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        QFETCH(QString, selected);
+        QFETCH(int, caret);
+        QFETCH(int, beeps);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, focusInExpression);
+
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.expressionBox().setText(expression);
+        ui.expressionBox().setCursorPosition(1);
+        ui.resultBox().setText(QStringLiteral("before"));
+        QTest::mouseClick(&ui.resultButton(), Qt::LeftButton);
+
+        QCOMPARE(ui.resultBox().text(), shown);
+        QCOMPARE(ui.expressionBox().text(), expression);
+        QCOMPARE(ui.expressionBox().selectedText(), selected);
+        QCOMPARE(ui.expressionBox().cursorPosition(), caret);
+        QCOMPARE(ui.services.beeps, beeps);
+        QCOMPARE(ui.services.boxes, boxes);
+        for (QWidget* owner : ui.services.boxOwners) QCOMPARE(owner, &ui.dialog);
+        QCOMPARE(QApplication::focusWidget(), focusInExpression ? static_cast<QWidget*>(&ui.expressionBox())
+                                                                 : static_cast<QWidget*>(&ui.resultButton()));
+    }
+
+    void escapeEmptiesTheExpressionFromEveryControl_data() { Controls(); }
+
+    void escapeEmptiesTheExpressionFromEveryControl() {
+        QFETCH(QString, control);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.expressionBox().setText(QStringLiteral("2+2"));
+        ui.resultBox().setText(QStringLiteral("4"));
+        QWidget& focused = ui.control(control);
+        focused.setFocus();
+        QTest::keyClick(&focused, Qt::Key_Escape);
+        QCOMPARE(ui.expressionBox().text(), QString());
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("4"));
+        QVERIFY(ui.dialog.isVisible());
+        QVERIFY(!QFile::exists(StateFile()));  // the window did not close
+    }
+
+    void enterRunsResultFromEitherBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::newRow("expression box, Return") << "expressionBox" << int(Qt::Key_Return);
+        QTest::newRow("expression box, keypad Enter") << "expressionBox" << int(Qt::Key_Enter);
+        QTest::newRow("result box, Return") << "resultBox" << int(Qt::Key_Return);
+        QTest::newRow("result box, keypad Enter") << "resultBox" << int(Qt::Key_Enter);
+    }
+
+    void enterRunsResultFromEitherBox() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.expressionBox().setText(QStringLiteral("6*7"));
+        QWidget& focused = ui.control(control);
+        focused.setFocus();
+        QTest::keyClick(&focused, Qt::Key(key));
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("42"));
+        QVERIFY(ui.dialog.isVisible());
+    }
+
+    void f1OpensTheHelpPageFromEveryControl_data() { Controls(); }
+
+    void f1OpensTheHelpPageFromEveryControl() {
+        QFETCH(QString, control);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QWidget& focused = ui.control(control);
+        focused.setFocus();
+        QTest::keyClick(&focused, Qt::Key_F1);
+        ui.dialog.OnCommand(kHelpTopicsCommand);
+        QCOMPARE(ui.services.opened.size(), std::size_t{2});
+        QCOMPARE(ui.services.opened[0], ui.services.opened[1]);  // F1 does what "Help Topics" does
+    }
+
+    void helpPageIsTheSettingOrTheShippedPage() {
+        DialogUnderTest ui(StateFile());
+        ui.dialog.OnCommand(kHelpTopicsCommand);
+        QCOMPARE(ui.services.opened.size(), std::size_t{1});
+        const QUrl help = ui.services.opened[0];
+        if (kHelpPageSetting[0] != '\0') {
+            QCOMPARE(help, QUrl(QString::fromUtf8(kHelpPageSetting) + QStringLiteral("?from=Orvel")));
+            return;
+        }
+        QVERIFY(help.isLocalFile());
+        QFile page(help.toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const char* topic : {"Expressions", "Operators", "Functions", "Constants", "Options", "Hints"}) {
+            QVERIFY2(html.contains(QString::fromLatin1(topic)), topic);
+        }
+    }
+
+    void expressionBoxLowersTypedAndPastedLetters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("typed") << "SIN(PI)+E" << "" << "sin(pi)+e";
+        QTest::newRow("pasted") << "" << "LOG10(100)*Abs(-2)" << "log10(100)*abs(-2)";
+        QTest::newRow("typed then pasted") << "2*" << "SQRT2" << "2*sqrt2";
+        QTest::newRow("beyond ascii") << QStringLiteral("ÄÖ") << QStringLiteral("ÉΣ") << QStringLiteral("äöéσ");
+    }
+
+    void expressionBoxLowersTypedAndPastedLetters() {
+        QFETCH(QString, typed);
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QTest::keyClicks(&ui.expressionBox(), typed);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
+        QCOMPARE(ui.expressionBox().text(), shown);
+        QCOMPARE(ui.expressionBox().cursorPosition(), shown.size());
+    }
+
+    void resultBoxKeepsCapitals() {
+        DialogUnderTest ui(StateFile());
+        QTest::keyClicks(&ui.resultBox(), QStringLiteral("ABC"));
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("ABC"));
+    }
+
+    void megabytesPastedStayUsable() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QApplication::clipboard()->setText(QString(3 * 1024 * 1024, QLatin1Char('A')) + QStringLiteral("+(1"));
+        QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
+        QVERIFY(!ui.expressionBox().text().isEmpty());
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("Unknown constant"));
+        QCOMPARE(ui.services.beeps, 1);
+    }
+
+    void toggleTwiceRestoresZOrderAndPin() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        const QRect frame = ui.dialog.frameGeometry();
+        const QImage onTop = IconImage(LoadIcon(kOnTopIcon));
+        const QImage notOnTop = IconImage(LoadIcon(kNotOnTopIcon));
+        QVERIFY(!onTop.isNull() && onTop != notOnTop);
+        QCOMPARE(IconImage(ui.topToggle().icon()), onTop);
+
+        for (const bool expectOnTop : {false, true}) {
+            QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
+            QCOMPARE(ui.dialog.windowState().onTop, expectOnTop);
+            QCOMPARE(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
+            QCOMPARE(ui.dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
+            QCOMPARE(IconImage(ui.topToggle().icon()), expectOnTop ? onTop : notOnTop);
+            QVERIFY(ui.dialog.isVisible());
+            QCOMPARE(ui.dialog.frameGeometry(), frame);
+            QCOMPARE(QApplication::focusWidget(), &ui.expressionBox());
+        }
+    }
+
+    void formKeepsTheTemplateAtAnyFontSize_data() {
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("small font") << 11;
+        QTest::newRow("large font") << 24;
+    }
+
+    void formKeepsTheTemplateAtAnyFontSize() {
+        QFETCH(int, pixelSize);
+        const QFont appFont = QApplication::font();
+        QFont font = appFont;
+        font.setPixelSize(pixelSize);
+        QApplication::setFont(font);
+        DialogUnderTest ui(StateFile());
+        QApplication::setFont(appFont);
+
+        const DialogBaseUnits units = BaseUnitsOf(font);
+        QCOMPARE(ui.dialog.size(), MapDialogRect(QRect(0, 0, 251, 41), units).size());
+        QCOMPARE(ui.dialog.minimumSize(), ui.dialog.maximumSize());
+        const struct {
+            const char* name;
+            QRect dialogUnits;
+        } controls[] = {{"expressionBox", {32, 3, 212, 16}},
+                        {"resultBox", {32, 22, 171, 16}},
+                        {"resultButton", {208, 22, 36, 16}},
+                        {"topToggle", {7, 3, 20, 16}},
+                        {"menuButton", {7, 22, 20, 16}}};
+        for (const auto& control : controls) {
+            QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(), MapDialogRect(control.dialogUnits, units));
+        }
+    }
+
+    void formTextsTabOrderAndWindowKind() {
+        DialogUnderTest ui(StateFile());
+        QCOMPARE(ui.dialog.windowTitle(), QStringLiteral("Orvel"));
+        QCOMPARE(ui.resultButton().text(), QStringLiteral("Result"));
+        QVERIFY(ui.resultButton().isDefault());
+        QCOMPARE(ui.menuButton().text(), QStringLiteral("Menu"));
+        QCOMPARE(ui.topToggle().accessibleName(), QStringLiteral("<"));
+        QCOMPARE(ui.topToggle().toolTip(), QStringLiteral("Top / No-top toggle"));
+        QCOMPARE(ui.resultButton().toolTip(), QStringLiteral("Result (Enter)"));
+        QVERIFY(!ui.resultBox().isReadOnly());
+
+        QStringList chain{ui.expressionBox().objectName()};
+        for (QWidget* next = ui.expressionBox().nextInFocusChain(); next != &ui.expressionBox();
+             next = next->nextInFocusChain()) {
+            if (next->focusPolicy() & Qt::TabFocus) chain << next->objectName();
+        }
+        QCOMPARE(chain, (QStringList{"expressionBox", "resultBox", "resultButton", "topToggle", "menuButton"}));
+
+        const Qt::WindowFlags flags = ui.dialog.windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);  // its own taskbar entry
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!ui.dialog.windowIcon().isNull());
+    }
+
+private:
+    static void Controls() {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"expressionBox", "resultBox", "resultButton", "topToggle", "menuButton"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+
+    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::OrvelDlgTest)
+#include "orvel_dlg_test.moc"

@@ -1,0 +1,44 @@
+#include "recording_services.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace orvel {
+
+namespace {
+
+QAction* FindItem(const QMenu& menu, int commandId) {
+    for (QAction* item : menu.actions()) {
+        if (QMenu* submenu = item->menu()) {
+            if (QAction* found = FindItem(*submenu, commandId)) return found;
+        } else if (!item->isSeparator() && item->data().toInt() == commandId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void RecordingServices::ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) {
+    boxes.append(caption + QLatin1Char('|') + text);
+    boxOwners.push_back(owner);
+}
+
+void RecordingServices::Beep() { ++beeps; }
+
+void RecordingServices::OpenAddress(const QUrl& address) { opened.push_back(address); }
+
+QRect RecordingServices::DesktopRect() { return desktop; }
+
+QAction* RecordingServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) {
+    menuPoints.push_back(screenPoint);
+    return menuChoice == 0 ? nullptr : FindItem(menu, menuChoice);
+}
+
+std::optional<QFont> RecordingServices::ChooseFont(QWidget* /*parent*/, const QFont& current) {
+    fontDialogStarts.push_back(current);
+    return fontChoice;
+}
+
+}  // namespace orvel

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+#include "ui/platform_services.h"
+
+namespace orvel {
+
+// Platform services that record what the window asks for and answer modal questions from
+// prepared choices, so that nothing modal ever waits for a user.
+class RecordingServices : public PlatformServices {
+public:
+    void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) override;
+    void Beep() override;
+    void OpenAddress(const QUrl& address) override;
+    QRect DesktopRect() override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
+
+    // Each box as "caption|text".
+    QStringList boxes;
+    std::vector<QWidget*> boxOwners;
+    int beeps = 0;
+    std::vector<QUrl> opened;
+    QRect desktop{100, 50, 1280, 1024};
+
+    // The command id of the item to pick when the menu shows; 0 closes it without a choice.
+    int menuChoice = 0;
+    std::vector<QPoint> menuPoints;
+    // The font to answer the font dialog with; nothing answers Cancel.
+    std::optional<QFont> fontChoice;
+    std::vector<QFont> fontDialogStarts;
+};
+
+}  // namespace orvel

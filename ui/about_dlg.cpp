@@ -1,0 +1,49 @@
+#include "ui/about_dlg.h"
+
+#include "ui/dialog_units.h"
+#include "ui/icons.h"
+#include "ui/link.h"
+#include "ui/web_address.h"
+#include "ui_about_dlg.h"
+#include "web_addresses.h"
+
+namespace orvel {
+
+CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      services_(services),
+      ui_(std::make_unique<Ui::CAboutDlg>()) {
+    ui_->setupUi(this);
+    LayOutInDialogUnits(*this);
+    ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
+    ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
+    OnInitDialog();
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange() {
+    ui_->contactLink->PreSubclassWindow(services_);
+    ui_->homeLink->PreSubclassWindow(services_);
+}
+
+bool CAboutDlg::OnInitDialog() {
+    DoDataExchange();
+    CLink& contact = *ui_->contactLink;
+    contact.tooltipOn = 1;
+    contact.tooltipText = QStringLiteral("Send e-mail to support");
+    contact.RegisterTooltip();
+    contact.target = WebAddress(kContactFormSetting).toString();
+    CLink& home = *ui_->homeLink;
+    home.tooltipOn = 1;
+    home.tooltipText = QStringLiteral("Go to the home page");
+    home.RegisterTooltip();
+    home.target = WebAddress(kHomePageSetting).toString();
+    return true;
+}
+
+CLink& CAboutDlg::contactLink() { return *ui_->contactLink; }
+
+CLink& CAboutDlg::homeLink() { return *ui_->homeLink; }
+
+}  // namespace orvel

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui {
+class CAboutDlg;
+}
+
+namespace orvel {
+
+class CLink;
+class PlatformServices;
+
+// The About box: icon, version line, notice, and links to the home page and the contact form.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+public:
+    CAboutDlg(PlatformServices& services, QWidget* parent);
+    ~CAboutDlg() override;
+
+    bool OnInitDialog();
+
+    CLink& contactLink();
+    CLink& homeLink();
+
+private:
+    void DoDataExchange();
+
+    PlatformServices& services_;
+    std::unique_ptr<Ui::CAboutDlg> ui_;
+};
+
+}  // namespace orvel

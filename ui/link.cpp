@@ -1,0 +1,119 @@
+#include "ui/link.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QUrl>
+
+#include "ui/platform_services.h"
+
+namespace orvel {
+
+CLink::CLink(QWidget* parent) : QLabel(parent) {
+    const QColor buttonFace = palette().color(QPalette::Button);
+    normalBackgroundColour = buttonFace;
+    hoverBackgroundColour = buttonFace;
+}
+
+void CLink::PreSubclassWindow(PlatformServices& services) {
+    services_ = &services;
+    setMouseTracking(true);  // hover needs moves without a button held
+    normalFont_ = font();
+    normalFont_.setUnderline(underlineNormally != 0);
+    setFont(normalFont_);
+    hoverFont_ = font();
+    hoverFont_.setUnderline(underlineOnHover != 0);
+    SetTooltipText(text());
+    RegisterTooltip();
+    target = text();
+}
+
+void CLink::SetTooltipText(const QString& text) {
+    tooltipText.clear();
+    if (tooltipOn == 0) {
+        tooltipText = text;
+    } else if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
+        tooltipText = QStringLiteral("Go to ") + text.mid(7);
+    } else if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        tooltipText = QStringLiteral("E-mail ") + text.mid(7);
+    } else {
+        tooltipText = QStringLiteral("Go to ") + text;
+    }
+}
+
+void CLink::RegisterTooltip() { setToolTip(tooltipText); }
+
+void CLink::LoadLinkCursor() {
+    if (linkCursor_) return;
+    linkCursor_ = QCursor(Qt::PointingHandCursor);
+    setCursor(*linkCursor_);
+}
+
+void CLink::OnClicked() {
+    if (services_) services_->OpenAddress(QUrl(target));
+}
+
+bool CLink::event(QEvent* event) {
+    // Tooltip messages reach the tooltip only while it is on.
+    if (event->type() == QEvent::ToolTip && tooltipOn == 0) return true;
+    return QLabel::event(event);
+}
+
+void CLink::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove();
+    QLabel::mouseMoveEvent(event);
+}
+
+void CLink::OnMouseMove() {
+    hovering_ = true;
+    setFont(hoverFont_);
+    hoverTimer_.start(kHoverTimerMs, this);
+    LoadLinkCursor();
+}
+
+void CLink::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) OnClicked();
+}
+
+void CLink::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == hoverTimer_.timerId()) {
+        OnTimer();
+        return;
+    }
+    QLabel::timerEvent(event);
+}
+
+void CLink::OnTimer() {
+    if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
+        hovering_ = false;
+        hoverTimer_.stop();
+        setFont(normalFont_);
+    }
+}
+
+QColor CLink::CtlColor() const { return hovering_ ? hoverTextColour : normalTextColour; }
+
+void CLink::OnEraseBkgnd(QPainter& painter) const {
+    const QRect client = rect();
+    if (hovering_) {
+        painter.fillRect(client, hoverBackgroundColour);
+        if (frameOnHover != 0) {
+            painter.setPen(frameColour);
+            painter.drawRect(client.adjusted(0, 0, -1, -1));
+        }
+    } else {
+        painter.fillRect(client, normalBackgroundColour);
+    }
+}
+
+void CLink::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    OnEraseBkgnd(painter);
+    painter.setPen(CtlColor());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), text(), QPalette::NoRole);
+}
+
+}  // namespace orvel

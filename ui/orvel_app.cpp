@@ -1,0 +1,39 @@
+#include "ui/orvel_app.h"
+
+#include <QSessionManager>
+
+#include "state/state_file.h"
+#include "ui/application_title.h"
+#include "ui/icons.h"
+#include "ui/orvel_dlg.h"
+#include "ui/qt_platform_services.h"
+#include "ui/termination_signals.h"
+
+namespace orvel {
+
+COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
+
+bool COrvelApp::InitInstance() {
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("orvel"));
+    QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
+
+    QtPlatformServices services;
+    COrvelDlg dialog(services, StateFilePath());
+
+    // Closing saves the state; leaving every loop also ends a message box or menu that is open.
+    TerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TerminationSignals::received, &dialog, [&dialog] {
+        dialog.close();
+        QCoreApplication::exit(0);
+    });
+#if QT_CONFIG(sessionmanager)
+    // The session manager may still cancel the logout: save as closing does, but stay open.
+    QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, &COrvelDlg::OnClose);
+#endif
+
+    dialog.DoModal();
+    return false;
+}
+
+}  // namespace orvel

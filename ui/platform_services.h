@@ -1,0 +1,37 @@
+#pragma once
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace orvel {
+
+// What the window asks of the desktop. The product talks to Qt through QtPlatformServices; the
+// tests record the calls instead, so modal boxes and menus never block them.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // A modal message box with the error icon and a single OK button, owned by owner.
+    virtual void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) = 0;
+    // The desktop's default beep.
+    virtual void Beep() = 0;
+    // Opens an address in the desktop's handler for it; failures are not reported.
+    virtual void OpenAddress(const QUrl& address) = 0;
+    // The primary screen's rectangle in screen coordinates.
+    virtual QRect DesktopRect() = 0;
+
+    // Shows menu with its top-left corner at screenPoint until it closes; the chosen item or null.
+    virtual QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) = 0;
+    // The font dialog preselected to current: the chosen font on OK, nothing on Cancel.
+    virtual std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) = 0;
+};
+
+}  // namespace orvel

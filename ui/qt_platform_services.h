@@ -1,0 +1,16 @@
+#pragma once
+#include "ui/platform_services.h"
+
+namespace orvel {
+
+class QtPlatformServices : public PlatformServices {
+public:
+    void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) override;
+    void Beep() override;
+    void OpenAddress(const QUrl& address) override;
+    QRect DesktopRect() override;
+    QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
+    std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
+};
+
+}  // namespace orvel
