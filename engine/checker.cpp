@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "char_class.h"
 #include "constants.h"
 #include "functions.h"
 #include "normalize.h"
@@ -15,28 +16,6 @@ constexpr char kEnterExpression[] = "Enter expression    ";
 constexpr char kPasteNumber[] = "Paste number here   ";
 constexpr char kPasteOperator[] = "Paste operator here ";
 
-bool IsSign(char c) {
-    switch (c) {
-        case '#': case '%': case '(': case ')': case '*': case '+': case '-': case '/': case '^': return true;
-        default: return false;
-    }
-}
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNumberChar(char c) { return IsDigit(c) || c == '.'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-// Asking about a name never divides, so its warnings go nowhere.
-class SilentNotifier : public EngineNotifier {
-public:
-    void ShowWarning(const std::string&, const std::string&) override {}
-};
-
-bool IsKnownFunction(std::string_view name) {
-    SilentNotifier notifier;
-    std::string call(name);
-    call += "(0)";
-    return EvaluateFunction(notifier, call) != kBadMarker;
-}
 
 bool Fault(ExpressionHint& hint, std::string text, std::ptrdiff_t start, std::ptrdiff_t end) {
     hint = {std::move(text), true, start, end};
@@ -85,15 +64,16 @@ std::string UnknownSymbolHint(std::string_view character) {
 
 bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
     // The working text drops blanks; map[k] is where its k-th character stands in what was typed.
-    std::string work;
-    std::vector<std::ptrdiff_t> map;
-    work.reserve(expressionText.size());
-    map.reserve(expressionText.size());
+    std::string work(expressionText.size(), '\0');
+    std::vector<std::ptrdiff_t> map(expressionText.size());
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < expressionText.size(); ++i) {
         if (expressionText[i] == ' ') continue;
-        work += expressionText[i];
-        map.push_back(static_cast<std::ptrdiff_t>(i));
+        work[kept] = expressionText[i];
+        map[kept++] = static_cast<std::ptrdiff_t>(i);
     }
+    work.resize(kept);
+    map.resize(kept);
     NormalizeExpression(work);
     const std::size_t n = work.size();
     auto at = [&](std::size_t k) { return k < n ? work[k] : '\0'; };  // one past the end: nothing
@@ -123,10 +103,10 @@ bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
         }
         if (IsLetter(u)) {
             const std::size_t k0 = k;
-            while (k < n && (IsLetter(work[k]) || IsDigit(work[k]))) ++k;
+            while (k < n && IsNameChar(work[k])) ++k;
             const std::string_view name(work.data() + k0, k - k0);
             if (at(k) == '(') {
-                if (!IsKnownFunction(name)) return Fault(hint, "Unknown function", map[k0], map[k]);
+                if (!IsFunctionName(name)) return Fault(hint, "Unknown function", map[k0], map[k]);
             } else {
                 if (LookupConstant(name) == kBadMarker) {
                     return Fault(hint, "Unknown constant", map[k0], k < n ? map[k] : -1);
@@ -137,7 +117,7 @@ bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
             }
         }
         const char c = work[k];
-        if (!(IsSign(c) || IsNumberChar(c) || c == ' ' || IsLetter(c))) {
+        if (!(char_class::Is(c, char_class::kSign | char_class::kDigit | char_class::kPoint | char_class::kLetter) || c == ' ')) {
             return Fault(hint, UnknownSymbolHint(std::string_view(&work[k], 1)), map[k], map[k] + 1);
         }
     }

@@ -29,11 +29,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kConstan
 
 }  // namespace
 
-std::string LookupConstant(std::string_view name) {
+std::string_view LookupConstant(std::string_view name) {
     for (const auto& [constantName, valueText] : kConstants) {
-        if (constantName == name) return std::string(valueText);
+        if (constantName == name) return valueText;
     }
-    return std::string(kBadMarker);
+    return kBadMarker;
 }
 
 }  // namespace orvel

@@ -5,6 +5,6 @@
 namespace orvel {
 
 // Value text of a named constant, or "_bad_".
-std::string LookupConstant(std::string_view name);
+std::string_view LookupConstant(std::string_view name);
 
 }  // namespace orvel

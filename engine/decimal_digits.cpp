@@ -2,22 +2,83 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace orvel {
 
-SignificantDigits SeventeenDigits(double value) {
-    // Scientific form with 16 decimals is exactly the 17 significant digits, rounded to nearest.
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;  // exact products of a 53-bit mantissa and 10^21
+
+constexpr std::uint64_t kPowersOf10[] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL, 100000000ULL,
+    1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL,
+    100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL, 100000000000000000ULL,
+    1000000000000000000ULL, 10000000000000000000ULL};
+constexpr std::uint64_t kLowest17 = kPowersOf10[16];
+constexpr std::uint64_t kBeyond17 = kPowersOf10[17];
+
+// Any double, through the library's exact conversion.
+SignificantDigits ByConversion(double magnitude) {
     char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    SignificantDigits sig{};
-    sig.digits[0] = buffer[0];
-    for (int i = 1; i < kSignificantDigits; ++i) sig.digits[i] = buffer[i + 1];  // skip the point
-    const char* e = buffer + kSignificantDigits + 1;                             // at 'e'
-    sig.exponent = static_cast<int>(std::strtol(e + 1, nullptr, 10));
-    (void)result;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                    kSignificantDigits - 1).ptr;
+    SignificantDigits sig{0, 0};
+    sig.digits = static_cast<std::uint64_t>(buffer[0] - '0');
+    for (int i = 2; i <= kSignificantDigits; ++i) sig.digits = sig.digits * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+    const char* exponent = buffer + kSignificantDigits + 2;  // past "d.dddddddddddddddde"
+    if (*exponent == '+') ++exponent;
+    std::from_chars(exponent, end, sig.exponent);
     return sig;
+}
+
+// mantissa * 2^binaryExponent * 10^places, rounded to the nearest integer, ties to even. Exact:
+// the callers keep the product below 2^127.
+std::uint64_t ScaledRounded(std::uint64_t mantissa, int binaryExponent, int places) {
+    Wide x = static_cast<Wide>(mantissa);
+    for (int p = places; p > 0; p -= 19) x *= kPowersOf10[p > 19 ? 19 : p];
+    if (binaryExponent >= 0) return static_cast<std::uint64_t>(x << binaryExponent);
+    const int shift = -binaryExponent;
+    if (shift >= 127) return 0;
+    const Wide quotient = x >> shift;
+    const Wide remainder = x - (quotient << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    const bool up = remainder > half || (remainder == half && (quotient & 1) != 0);
+    return static_cast<std::uint64_t>(quotient + (up ? 1 : 0));
+}
+
+}  // namespace
+
+std::array<char, kSignificantDigits> SignificantDigits::Text() const {
+    std::array<char, kSignificantDigits> text;
+    std::uint64_t rest = digits;
+    for (int i = kSignificantDigits - 1; i >= 0; --i, rest /= 10) text[static_cast<std::size_t>(i)] = static_cast<char>('0' + rest % 10);
+    return text;
+}
+
+SignificantDigits SeventeenDigits(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) return {0, 0};
+    // The common range in integer arithmetic; the rest (and anything odd) by the exact conversion.
+    if (!(magnitude >= 1e-5 && magnitude < 1e17)) return ByConversion(magnitude);
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    binaryExponent -= 53;
+    // magnitude lies in [2^(e-1), 2^e): its decimal exponent is this estimate or one more.
+    int exponent = static_cast<int>(std::floor((binaryExponent + 52) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int places = kSignificantDigits - 1 - exponent;
+        if (places < 0 || places > 21) break;
+        const std::uint64_t digits = ScaledRounded(mantissa, binaryExponent, places);
+        if (digits >= kBeyond17) {
+            ++exponent;
+        } else if (digits < kLowest17) {
+            --exponent;
+        } else {
+            return {digits, exponent};
+        }
+    }
+    return ByConversion(magnitude);
 }
 
 }  // namespace orvel

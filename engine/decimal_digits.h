@@ -1,14 +1,20 @@
 #pragma once
+#include <array>
+#include <cstdint>
 
 namespace orvel {
 
 inline constexpr int kSignificantDigits = 17;
 
-// A finite value's magnitude rounded to 17 significant digits: digits[0] stands at the place
-// 10^exponent. Zero gives seventeen zeros and exponent 0.
+// A finite value's magnitude rounded to 17 significant digits (to nearest, ties to even):
+// digits holds them as a 17-digit integer whose first digit stands at the place 10^exponent.
+// Zero gives 0 and exponent 0.
 struct SignificantDigits {
-    char digits[kSignificantDigits];
+    std::uint64_t digits;
     int exponent;
+
+    // The digits as characters, leading digit first.
+    std::array<char, 17> Text() const;
 };
 
 SignificantDigits SeventeenDigits(double value);

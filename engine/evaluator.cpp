@@ -1,5 +1,6 @@
 #include "evaluator.h"
 
+#include "char_class.h"
 #include "constants.h"
 #include "format.h"
 #include "normalize.h"
@@ -9,13 +10,6 @@
 #include "tokens.h"
 
 namespace orvel {
-
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-}  // namespace
 
 int OperatorPriority(std::string_view token) {
     if (token == "+" || token == "-") return 1;
@@ -43,39 +37,43 @@ std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
 }
 
 std::string PrepareWorkingText(std::string_view text) {
-    std::string normalized(text);
-    NormalizeExpression(normalized);
-    std::string_view rest = normalized;
-    std::string work;
-    work.reserve(normalized.size() + 8);
-    if (!rest.empty() && rest[0] == '+') {
-        rest.remove_prefix(1);
-    } else if (!rest.empty() && rest[0] == '-') {
-        work += '0';
+    std::string work(text);
+    NormalizeExpression(work);
+    if (!work.empty() && work[0] == '+') {
+        work.erase(0, 1);
+    } else if (!work.empty() && work[0] == '-') {
+        work.insert(work.begin(), '0');
     }
-    for (char c : rest) {
-        // Checked against the output, so the 0 put in after "(" never counts as a sign itself.
-        if ((c == '-' || c == '+') && !work.empty() && work.back() == '(') work += '0';
-        work += c;
+    std::size_t signsAfterParen = 0;
+    for (std::size_t i = 1; i < work.size(); ++i) {
+        signsAfterParen += work[i - 1] == '(' && (work[i] == '-' || work[i] == '+');
     }
-    return work;
+    if (signsAfterParen == 0) return work;
+    std::string completed;
+    completed.reserve(work.size() + signsAfterParen);
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        if (i > 0 && work[i - 1] == '(' && (work[i] == '-' || work[i] == '+')) completed += '0';
+        completed += work[i];
+    }
+    return completed;
 }
 
 std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& work, int nesting) {
     std::vector<Token> tokens;
     const std::size_t length = work.size();
+    tokens.reserve(length);
     std::int32_t depth = 0;
     std::size_t i = 0;
     while (i < length) {
         const char ch = work[i];
-        if (ch == '.' || IsDigit(ch)) {
+        if (IsNumberChar(ch)) {
             std::size_t end = i;
-            while (end < length && (work[end] == '.' || IsDigit(work[end]))) ++end;
+            while (end < length && IsNumberChar(work[end])) ++end;
             tokens.push_back({work.substr(i, end - i), depth});
             i = end;
         } else if (IsLetter(ch)) {
             std::size_t end = i;
-            while (end < length && (IsLetter(work[end]) || IsDigit(work[end]) || work[end] == '.')) ++end;
+            while (end < length && (IsNameChar(work[end]) || work[end] == '.')) ++end;
             const std::string_view name(work.data() + i, end - i);
             if (end < length && work[end] == '(') {
                 const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
@@ -86,7 +84,7 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& wo
                 tokens.push_back({EvaluateFunctionAtNesting(notifier, call, nesting + 1), depth});
                 i = closeAt + 1;
             } else {
-                tokens.push_back({LookupConstant(name), depth});
+                tokens.push_back({std::string(LookupConstant(name)), depth});
                 i = end;
             }
         } else {

@@ -30,9 +30,10 @@ std::string ExponentForm(double value) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     const SignificantDigits sig = SeventeenDigits(value);
-    std::string mantissa(sig.digits, 7);
+    const auto digits = sig.Text();
+    std::string mantissa(digits.begin(), digits.begin() + 7);
     int exponent = sig.exponent;
-    if (sig.digits[7] >= '5') {
+    if (digits[7] >= '5') {
         int i = 6;
         while (i >= 0 && mantissa[static_cast<std::size_t>(i)] == '9') mantissa[static_cast<std::size_t>(i--)] = '0';
         if (i >= 0) {

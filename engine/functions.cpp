@@ -41,7 +41,16 @@ const std::array<Function, 15> kFunctions{{
     {"log10", [](double x) { return std::log10(x); }, Angle::None},
 }};
 
+const Function* FindFunction(std::string_view name) {
+    for (const Function& function : kFunctions) {
+        if (function.name == name) return &function;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool IsFunctionName(std::string_view name) { return FindFunction(name) != nullptr; }
 
 std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view callText, int nesting) {
     const std::size_t open = callText.find('(');
@@ -53,14 +62,12 @@ std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view
 
     // The argument goes first, also for an unknown name, and through the display rounding.
     double x = ReadNumber(EvaluateAtNesting(notifier, argument, false, nesting));
-    for (const Function& function : kFunctions) {
-        if (function.name != name) continue;
-        if (calcSettings.degrees && function.angle == Angle::Argument) x *= kDegreesToRadians;
-        double y = function.apply(x);
-        if (calcSettings.degrees && function.angle == Angle::Result) y *= kRadiansToDegrees;
-        return FormatFixed(y, 15);
-    }
-    return std::string(kBadMarker);
+    const Function* function = FindFunction(name);
+    if (function == nullptr) return std::string(kBadMarker);
+    if (calcSettings.degrees && function->angle == Angle::Argument) x *= kDegreesToRadians;
+    double y = function->apply(x);
+    if (calcSettings.degrees && function->angle == Angle::Result) y *= kRadiansToDegrees;
+    return FormatFixed(y, 15);
 }
 
 std::string EvaluateFunction(EngineNotifier& notifier, std::string_view callText) {

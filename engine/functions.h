@@ -9,4 +9,7 @@ namespace orvel {
 // Value of a call such as sin(30) as a "%.15f" text, or "_bad_" for an unknown name.
 std::string EvaluateFunction(EngineNotifier& notifier, std::string_view callText);
 
+// True for the names EvaluateFunction knows: exactly those for which it never answers "_bad_".
+bool IsFunctionName(std::string_view name);
+
 }  // namespace orvel

@@ -1,6 +1,7 @@
 #include "number_text.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -8,12 +9,20 @@
 
 namespace orvel {
 
+namespace {
+
+constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+}  // namespace
+
 std::string FormatFixed(double value, int decimals) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     if (decimals < 0) decimals = 0;
 
     const SignificantDigits sig = SeventeenDigits(value);
+    const auto sigText = sig.Text();
     // Digits of the 17-digit form in fixed notation: integer digits, then the decimals we keep
     // plus the first one cut off, which decides the rounding.
     const int intDigits = sig.exponent >= 0 ? sig.exponent + 1 : 1;
@@ -22,7 +31,7 @@ std::string FormatFixed(double value, int decimals) {
     const int firstPos = sig.exponent >= 0 ? 0 : intDigits - 1 - sig.exponent;  // place of digit 0
     for (int i = 0; i < kSignificantDigits; ++i) {
         const int pos = firstPos + i;
-        if (pos < total) digits[static_cast<std::size_t>(pos)] = sig.digits[i];
+        if (pos < total) digits[static_cast<std::size_t>(pos)] = sigText[static_cast<std::size_t>(i)];
     }
     const bool roundUp = digits.back() >= '5';
     digits.pop_back();
@@ -64,20 +73,60 @@ double ReadNumber(std::string_view text) {
         ++i;
         while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digitCount;
     }
-    if (digitCount == 0) return negative ? -0.0 : 0.0;
+    if (digitCount == 0) return 0;  // no number at all, not even a signed zero
 
-    double value = 0;
     const char* first = text.data() + start;
     const char* last = text.data() + i;
-    const auto [end, error] = std::from_chars(first, last, value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range) {
+    // Up to 15 significant digits and 22 decimals, the digits and the power of ten are exact
+    // doubles and one division rounds the quotient correctly, as a full conversion would.
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool afterPoint = false;
+    for (const char* p = first; p != last && significant <= 15 && decimals <= 22; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        significant += digits != 0 ? 1 : 0;
+        decimals += afterPoint ? 1 : 0;
+    }
+    if (significant <= 15 && decimals <= 22) {
+        const double value = static_cast<double>(digits) / kExactPowersOf10[decimals];
+        return negative ? -value : value;
+    }
+    double value = 0;
+    if (std::from_chars(first, last, value, std::chars_format::fixed).ec == std::errc::result_out_of_range) {
         // Beyond the range of a double: like atof, too large is infinite and too small is zero.
         bool large = false;
         for (const char* p = first; p != last && *p != '.'; ++p) large = large || *p != '0';
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
-    (void)end;
     return negative ? -value : value;
+}
+
+double ThroughNumberText(double value) {
+    constexpr int kDecimals = 15;
+    if (!std::isfinite(value)) return ReadNumber(FormatFixed(value, kDecimals));
+    const SignificantDigits sig = SeventeenDigits(value);
+    // With the leading digit at 10 or above, all 17 digits survive the 15 decimals, and 17
+    // significant digits always read back as the same double.
+    if (sig.exponent >= 1) return value;
+    // Otherwise the text holds K / 10^15, where K is the digits cut after the 15th decimal,
+    // rounded half up; a quotient of two exact doubles is rounded once, as reading the text is.
+    const int cut = 1 - sig.exponent;
+    std::uint64_t kept = 0;
+    int firstCut = 0;
+    if (cut <= kSignificantDigits) {
+        std::uint64_t divisor = 1;
+        for (int i = 1; i < cut; ++i) divisor *= 10;
+        firstCut = static_cast<int>((sig.digits / divisor) % 10);
+        kept = sig.digits / divisor / 10;
+    }
+    if (firstCut >= 5) ++kept;
+    if (kept > (1ULL << 53)) return ReadNumber(FormatFixed(value, kDecimals));
+    return std::copysign(static_cast<double>(kept) / 1e15, value);
 }
 
 }  // namespace orvel

@@ -15,4 +15,8 @@ std::string FormatFixed(double value, int decimals);
 // also reads inf, -inf and nan back.
 double ReadNumber(std::string_view text);
 
+// ReadNumber(FormatFixed(value, 15)): a computed value as the next stage reads it back, without
+// going through the text when the digits allow.
+double ThroughNumberText(double value);
+
 }  // namespace orvel

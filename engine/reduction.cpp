@@ -51,8 +51,6 @@ double ApplyOperator(char op, double a, double b, EngineNotifier& notifier) {
     }
 }
 
-double ThroughNumberText(double value) { return ReadNumber(FormatFixed(value, 15)); }
-
 bool IsWellFormed(const std::vector<Token>& tokens) {
     if (tokens.size() % 2 == 0) return false;
     for (std::size_t k = 1; k < tokens.size(); k += 2) {

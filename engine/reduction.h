@@ -9,9 +9,6 @@ namespace orvel {
 // The value of an operator applied to two operands; a division by zero warns and gives 0.
 double ApplyOperator(char op, double a, double b, EngineNotifier& notifier);
 
-// A computed value as it reads back from its "%.15f" text.
-double ThroughNumberText(double value);
-
 // True when operands and operators alternate: an odd count with an operator at every odd place.
 bool IsWellFormed(const std::vector<Token>& tokens);
 
