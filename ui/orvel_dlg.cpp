@@ -94,6 +94,7 @@ int COrvelDlg::DoModal() {
 bool COrvelDlg::OnInitDialog() {
     UpdateData(false);
     setWindowIcon(appIcon_);
+    // Before the window is first shown its frame is not known: this is the client area's size.
     windowState_.windowRect = CaptureWindowRect();
     if (!stateFile_.LoadState(windowState_, calcSettings, ToRect(services_.DesktopRect()))) SetDefaultState();
     // The tooltips of "<" and "Result" come with the form.

@@ -1,0 +1,156 @@
+// The About box and its link controls.
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include "recording_services.h"
+#include "ui/about_dlg.h"
+#include "ui/link.h"
+#include "web_addresses.h"
+
+namespace orvel {
+
+namespace {
+
+QString WithQuery(const char* setting) { return QString::fromUtf8(setting) + QStringLiteral("?from=Orvel"); }
+
+// Pixels of the link's picture in its text colour; the corner shows its background.
+int TextColourPixels(CLink& link, const QColor& colour) {
+    const QImage picture = link.grab().toImage();
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += QColor(picture.pixel(x, y)) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+class AboutDlgTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsOfTheBox_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("version") << "versionLabel" << "Orvel ver. 2.7";
+        QTest::newRow("home label") << "homeLabel" << "Home page:";
+        QTest::newRow("contact label") << "contactLabel" << "Contact Form:";
+        QTest::newRow("home link") << "homeLink" << QString::fromUtf8(kHomePageSetting);
+        QTest::newRow("contact link") << "contactLink" << "click here";
+    }
+
+    void textsOfTheBox() {
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        QCOMPARE(about.findChild<QLabel*>(control)->text(), text);
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Orvel"));
+        QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("okButton"))->text(), QStringLiteral("OK"));
+        QVERIFY(!about.findChild<QLabel*>(QStringLiteral("iconLabel"))->pixmap().isNull());
+        QVERIFY(!about.findChild<QLabel*>(QStringLiteral("noticeLabel"))->text().isEmpty());
+    }
+
+    void linksTooltipsAndTargets_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("contact") << "contactLink" << "Send e-mail to support" << WithQuery(kContactFormSetting);
+        QTest::newRow("home") << "homeLink" << "Go to the home page" << WithQuery(kHomePageSetting);
+    }
+
+    void linksTooltipsAndTargets() {
+        QFETCH(QString, link);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, target);
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CLink& control = *about.findChild<CLink*>(link);
+
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), control.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&control, &hover);
+        QTRY_COMPARE(QToolTip::text(), tooltip);
+        QToolTip::hideText();
+
+        QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(services.opened, (std::vector<QUrl>{QUrl(target)}));
+    }
+
+    void linkLooksLikeALinkAndUnderlinesWhileHovered() {
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CLink& link = about.contactLink();
+        const QColor blue(0, 0, 250);
+        const QColor buttonFace = about.palette().color(QPalette::Button);
+
+        QVERIFY(!link.font().underline());
+        QVERIFY(TextColourPixels(link, blue) > 0);
+        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), buttonFace);
+
+        QCursor::setPos(link.mapToGlobal(QPoint(3, 3)));
+        QTest::mouseMove(&link, QPoint(3, 3));
+        QVERIFY(link.hovering());
+        QVERIFY(link.font().underline());
+        QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(TextColourPixels(link, blue) > 0);  // same colour, no frame
+        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), buttonFace);
+
+        // The link's timer notices that the mouse has gone.
+        QCursor::setPos(about.mapToGlobal(QPoint(about.width() - 2, about.height() - 2)));
+        QTRY_VERIFY(!link.hovering());
+        QVERIFY(!link.font().underline());
+        QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);  // taken once and kept
+    }
+
+    void setTooltipTextRules_data() {
+        QTest::addColumn<int>("tooltipOn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("web address") << 1 << "http://orvel.example.org/" << "Go to orvel.example.org/";
+        QTest::newRow("web address in capitals") << 1 << "HtTP://Example.org" << "Go to Example.org";
+        QTest::newRow("mail address") << 1 << "mailto:help@example.org" << "E-mail help@example.org";
+        QTest::newRow("mail address in capitals") << 1 << "MAILTO:help@example.org" << "E-mail help@example.org";
+        QTest::newRow("plain text") << 1 << "click here" << "Go to click here";
+        QTest::newRow("shorter than the prefixes") << 1 << "http:/" << "Go to http:/";
+        QTest::newRow("secure web address") << 1 << "https://example.org" << "Go to https://example.org";
+        QTest::newRow("empty") << 1 << "" << "Go to ";
+        QTest::newRow("tooltip off") << 0 << "http://orvel.example.org/" << "http://orvel.example.org/";
+    }
+
+    void setTooltipTextRules() {
+        QFETCH(int, tooltipOn);
+        QFETCH(QString, text);
+        QFETCH(QString, tooltip);
+        CLink link;
+        link.tooltipText = QStringLiteral("old");
+        link.tooltipOn = tooltipOn;
+        link.SetTooltipText(text);
+        QCOMPARE(link.tooltipText, tooltip);
+    }
+
+    void tooltipOffShowsNoTooltip() {
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        CLink& link = about.homeLink();
+        link.tooltipOn = 0;
+        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), link.mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&link, &hover);
+        QVERIFY(!QToolTip::isVisible());
+    }
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::AboutDlgTest)
+#include "about_dlg_test.moc"

@@ -1,0 +1,233 @@
+// The options menu: its items, the radio marks, recalculation, the font dialog, help and About.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "dialog_under_test.h"
+#include "engine/settings.h"
+#include "ui/about_dlg.h"
+#include "ui/command_ids.h"
+
+namespace orvel {
+
+namespace {
+
+// The menu as lines "label (id)", submenu items indented, "-" for a separator, "*" before a
+// marked item.
+QStringList Describe(const QMenu& menu, const QString& indent = QString()) {
+    QStringList lines;
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator()) {
+            lines << indent + QStringLiteral("-");
+        } else if (const QMenu* submenu = item->menu()) {
+            lines << indent + item->text();
+            lines << Describe(*submenu, indent + QStringLiteral("  "));
+        } else {
+            const QString mark = item->isChecked() ? QStringLiteral("*") : QString();
+            lines << indent + mark + item->text() + QStringLiteral(" (%1)").arg(item->data().toInt());
+        }
+    }
+    return lines;
+}
+
+// The marked items, as "label (id)".
+QStringList Marks(const QMenu& menu) {
+    QStringList marks;
+    for (const QString& line : Describe(menu)) {
+        if (line.trimmed().startsWith(QLatin1Char('*'))) marks << line.trimmed().mid(1);
+    }
+    return marks;
+}
+
+}  // namespace
+
+class OptionsMenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void itemsIdsAndGroups() {
+        DialogUnderTest ui(StateFile());
+        const QStringList expected{
+            "Round", "  *Auto (29)", "  -", "  0 (30)", "  1 (31)", "  2 (32)", "  3 (33)", "  4 (34)", "  5 (35)",
+            "  6 (36)", "  7 (37)", "  8 (38)", "  9 (39)",
+            "Angles", "  Degrees (40)", "  *Radians (41)",
+            "Format", "  *Decimal (45)", "  Octal (46)", "  Hex (47)", "  Exponent (48)",
+            "Font... (20)", "-", "Help Topics (21)", "About... (22)"};
+        QCOMPARE(Describe(ui.dialog.optionsMenu()), expected);
+    }
+
+    void menuOpensBelowTheMenuButton() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QTest::mouseClick(&ui.menuButton(), Qt::LeftButton);
+        QCOMPARE(ui.services.menuPoints.size(), std::size_t{1});
+        const QRect button(ui.menuButton().mapToGlobal(QPoint(0, 0)), ui.menuButton().size());
+        QCOMPARE(ui.services.menuPoints[0], button.bottomLeft() + QPoint(0, 1));
+        QCOMPARE(ui.resultBox().text(), QString());  // closed without a choice: nothing happens
+    }
+
+    void optionItemsSetMarkAndRecompute_data() {
+        QTest::addColumn<int>("before");  // chosen first, so that the mark has to move; 0: none
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("roundingDigits");
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<int>("numberFormat");
+        QTest::addColumn<QStringList>("marks");
+
+        QTest::newRow("Round 2") << 0 << 32 << "10/3" << "3.33" << 2 << false << 0
+                                 << QStringList{"2 (32)", "Radians (41)", "Decimal (45)"};
+        QTest::newRow("Round 0") << 0 << 30 << "10/3" << "3" << 0 << false << 0
+                                 << QStringList{"0 (30)", "Radians (41)", "Decimal (45)"};
+        QTest::newRow("Round 9") << 0 << 39 << "10/3" << "3.333333333" << 9 << false << 0
+                                 << QStringList{"9 (39)", "Radians (41)", "Decimal (45)"};
+        QTest::newRow("Round Auto") << 32 << 29 << "10/3" << "3.333333333333" << -1 << false << 0
+                                    << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
+        QTest::newRow("Degrees") << 0 << 40 << "sin(30)" << "0.5" << -1 << true << 0
+                                 << QStringList{"Auto (29)", "Degrees (40)", "Decimal (45)"};
+        QTest::newRow("Radians") << 40 << 41 << "sin(30)" << "-0.988031624093" << -1 << false << 0
+                                 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
+        QTest::newRow("Octal") << 0 << 46 << "8" << "010" << -1 << false << 1
+                               << QStringList{"Auto (29)", "Radians (41)", "Octal (46)"};
+        QTest::newRow("Hex") << 0 << 47 << "255.9" << "0xff" << -1 << false << 2
+                             << QStringList{"Auto (29)", "Radians (41)", "Hex (47)"};
+        QTest::newRow("Exponent") << 0 << 48 << "1500" << "1.500000e+003" << -1 << false << 3
+                                  << QStringList{"Auto (29)", "Radians (41)", "Exponent (48)"};
+        QTest::newRow("Decimal") << 47 << 45 << "255.9" << "255.9" << -1 << false << 0
+                                 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
+    }
+
+    void optionItemsSetMarkAndRecompute() {
+        QFETCH(int, before);
+        QFETCH(int, command);
+        QFETCH(QString, expression);
+        QFETCH(QString, shown);
+        QFETCH(int, roundingDigits);
+        QFETCH(bool, degrees);
+        QFETCH(int, numberFormat);
+        QFETCH(QStringList, marks);
+
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.expressionBox().setText(expression);
+        if (before != 0) ui.ChooseFromMenu(before);
+        ui.resultBox().clear();
+        ui.ChooseFromMenu(command);
+
+        QCOMPARE(calcSettings.roundingDigits, roundingDigits);
+        QCOMPARE(calcSettings.degrees, degrees);
+        QCOMPARE(calcSettings.numberFormat, numberFormat);
+        QCOMPARE(Marks(ui.dialog.optionsMenu()), marks);
+        QCOMPARE(ui.resultBox().text(), shown);  // without pressing Result
+        QCOMPARE(QApplication::focusWidget(), &ui.expressionBox());
+    }
+
+    void markedItemChosenAgainStillRecomputes() {
+        DialogUnderTest ui(StateFile());
+        ui.expressionBox().setText(QStringLiteral("1/0"));
+        ui.ChooseFromMenu(kRadiansCommand);
+        ui.ChooseFromMenu(kRadiansCommand);
+        QCOMPARE(ui.services.boxes.size(), 2);  // one division warning per recomputation
+        QCOMPARE(Marks(ui.dialog.optionsMenu()), (QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"}));
+    }
+
+    void optionWithEmptyBoxGivesTheHintAndStaysChosen() {
+        DialogUnderTest ui(StateFile());
+        ui.ChooseFromMenu(32);
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("Enter expression    "));
+        QCOMPARE(ui.services.beeps, 1);
+        QCOMPARE(calcSettings.roundingDigits, 2);
+        QCOMPARE(Marks(ui.dialog.optionsMenu()).first(), QStringLiteral("2 (32)"));
+    }
+
+    void fontOkSetsBothBoxesAndTheState() {
+        DialogUnderTest ui(StateFile());
+        QFont chosen(QStringLiteral("DejaVu Serif"));
+        chosen.setPixelSize(19);
+        chosen.setBold(true);
+        chosen.setItalic(true);
+        chosen.setUnderline(true);
+        chosen.setStrikeOut(true);
+        ui.services.fontChoice = chosen;
+        ui.ChooseFromMenu(kFontCommand);
+
+        QCOMPARE(ui.services.fontDialogStarts.size(), std::size_t{1});
+        QCOMPARE(ui.services.fontDialogStarts[0].family(), QStringLiteral("Verdana"));  // the box font
+        for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
+            QCOMPARE(box->font().family(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(box->font().pixelSize(), 19);
+            QVERIFY(box->font().bold() && box->font().italic());
+            QVERIFY(box->font().underline() && box->font().strikeOut());
+        }
+        QVERIFY(ui.resultButton().font() != ui.expressionBox().font());  // the buttons keep theirs
+        const FontDescription& font = ui.dialog.windowState().font;
+        QCOMPARE(QString::fromUtf8(font.faceName), QStringLiteral("DejaVu Serif"));
+        QCOMPARE(font.height, -19);
+        QCOMPARE(font.weight, 700);
+        QCOMPARE(font.italic, 1);
+        QCOMPARE(font.underline, 1);
+        QCOMPARE(font.strikeOut, 1);
+    }
+
+    void fontCancelChangesNothing() {
+        DialogUnderTest ui(StateFile());
+        const QFont before = ui.expressionBox().font();
+        const QByteArray stateBefore(reinterpret_cast<const char*>(&ui.dialog.windowState().font),
+                                     sizeof(FontDescription));
+        ui.ChooseFromMenu(kFontCommand);
+        QCOMPARE(ui.services.fontDialogStarts.size(), std::size_t{1});
+        QCOMPARE(ui.expressionBox().font(), before);
+        QCOMPARE(ui.resultBox().font(), before);
+        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&ui.dialog.windowState().font), sizeof(FontDescription)),
+                 stateBefore);
+    }
+
+    void helpTopicsOpensTheHelpPage() {
+        DialogUnderTest ui(StateFile());
+        ui.ChooseFromMenu(kHelpTopicsCommand);
+        QCOMPARE(ui.services.opened.size(), std::size_t{1});
+        QVERIFY(!ui.services.opened[0].isEmpty());
+    }
+
+    void aboutShowsTheAboutBoxModally() {
+        DialogUnderTest ui(StateFile());
+        QString title;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (auto* about = qobject_cast<CAboutDlg*>(box)) {
+                title = about->windowTitle();
+                modal = about->isModal();
+                about->accept();
+            }
+        });
+        ui.ChooseFromMenu(kAboutCommand);
+        QCOMPARE(title, QStringLiteral("About Orvel"));
+        QVERIFY(modal);
+        QVERIFY(ui.dialog.isVisible());
+    }
+
+private:
+    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::OptionsMenuTest)
+#include "options_menu_test.moc"

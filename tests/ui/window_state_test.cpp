@@ -1,0 +1,248 @@
+// The window's state across runs: first start, restart, closing, and state files of any content.
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+
+#include "dialog_under_test.h"
+#include "engine/settings.h"
+#include "ui/command_ids.h"
+#include "ui/icons.h"
+
+namespace orvel {
+
+namespace {
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
+
+QByteArray Int32(qint32 value) {
+    QByteArray bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((static_cast<quint32>(value) >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// A state record in file order.
+QByteArray Record(char onTop, qint32 rounding, qint32 format, qint32 x, qint32 y, const QByteArray& face,
+                  qint32 height, char italic, qint32 weight, char degrees) {
+    return QByteArray(1, onTop) + Int32(0) + Int32(rounding) + Int32(format) + Int32(x) + Int32(y) +
+           QByteArray(1, static_cast<char>(face.size())) + face + Int32(height) + QByteArray(1, italic) +
+           Int32(weight) + QByteArray(1, '\0') + QByteArray(1, degrees);
+}
+
+}  // namespace
+
+class WindowStateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void init() {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder_->isValid());
+    }
+
+    void firstStartUsesTheDefaults() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        const QRect desktop = ui.services.desktop;
+        const QSize size = ui.dialog.size();  // captured before the frame was known
+        const QPoint centred((desktop.left() + desktop.left() + desktop.width()) / 2 - size.width() / 2,
+                             (desktop.top() + desktop.top() + desktop.height()) / 2 - size.height() / 2);
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(), centred);
+        QVERIFY(ui.dialog.windowState().onTop);
+        QVERIFY(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(IconImage(ui.topToggle().icon()), IconImage(LoadIcon(kOnTopIcon)));
+        for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
+            QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(box->font().pixelSize(), 13);
+        }
+        const FontDescription& font = ui.dialog.windowState().font;
+        QCOMPARE(QString::fromUtf8(font.faceName), QStringLiteral("Verdana"));
+        QCOMPARE(font.height, -13);
+        QCOMPARE(font.weight, 0);
+        QCOMPARE(calcSettings.roundingDigits, -1);
+        QCOMPARE(calcSettings.numberFormat, 0);
+        QVERIFY(!calcSettings.degrees);
+        QCOMPARE(CheckedIds(ui), (QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand}));
+        QVERIFY(!QFile::exists(StateFile()));  // nothing is written before the window closes
+    }
+
+    void closingAfterAFirstStartWritesTheDefaultRecord() {
+        {
+            DialogUnderTest ui(StateFile());
+            QVERIFY(ui.shown);
+            ui.dialog.move(100, 200);
+            ui.dialog.close();
+        }
+        QFile file(StateFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toHex(' '), QByteArray("01 00 00 00 00 ff ff ff ff 00 00 00 00 64 00 00 00 c8 00 00 00 07 "
+                                                       "56 65 72 64 61 6e 61 f3 ff ff ff 00 00 00 00 00 00 00"));
+    }
+
+    void everyClosePathSaves_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("close of the widget") << "widget";
+        QTest::newRow("close of the native window (the window manager's close)") << "window";
+    }
+
+    void everyClosePathSaves() {
+        QFETCH(QString, path);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.dialog.move(120, 90);
+        if (path == QLatin1String("widget")) {
+            ui.dialog.close();
+        } else {
+            ui.dialog.windowHandle()->close();
+        }
+        QVERIFY(!ui.dialog.isVisible());
+        QVERIFY(QFile::exists(StateFile()));
+        DialogUnderTest restarted(StateFile());
+        QCOMPARE(restarted.dialog.frameGeometry().topLeft(), QPoint(120, 90));
+    }
+
+    void restartRestoresEverythingSaved() {
+        {
+            DialogUnderTest ui(StateFile());
+            QVERIFY(ui.shown);
+            QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
+            ui.ChooseFromMenu(33);
+            ui.ChooseFromMenu(kHexCommand);
+            ui.ChooseFromMenu(kDegreesCommand);
+            QFont font(QStringLiteral("DejaVu Serif"));
+            font.setPixelSize(18);
+            font.setItalic(true);
+            font.setBold(true);
+            font.setUnderline(true);
+            ui.services.fontChoice = font;
+            ui.ChooseFromMenu(kFontCommand);
+            ui.dialog.move(150, 120);
+            ui.dialog.close();
+        }
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QVERIFY(!ui.dialog.windowState().onTop);
+        QVERIFY(!ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(IconImage(ui.topToggle().icon()), IconImage(LoadIcon(kNotOnTopIcon)));
+        QCOMPARE(calcSettings.roundingDigits, 3);
+        QCOMPARE(calcSettings.numberFormat, 2);
+        QVERIFY(calcSettings.degrees);
+        QCOMPARE(CheckedIds(ui), (QList<int>{33, kDegreesCommand, kHexCommand}));
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(), QPoint(150, 120));
+        for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
+            QCOMPARE(box->font().family(), QStringLiteral("DejaVu Serif"));
+            QCOMPARE(box->font().pixelSize(), 18);
+            QVERIFY(box->font().italic() && box->font().bold());
+            QVERIFY(!box->font().underline());  // underline is not kept
+        }
+    }
+
+    void stateFilesOfAnyContent_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("defaults");  // the file was refused and the defaults apply
+        QTest::addColumn<QList<int>>("marks");
+
+        const QByteArray good = Record(0, 3, 1, 300, 250, "Arial", -15, 1, 700, 1);
+        QTest::newRow("complete") << good << false << QList<int>{33, kDegreesCommand, kOctalCommand};
+        QTest::newRow("degrees byte missing") << good.left(good.size() - 1) << true
+                                              << QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand};
+        QTest::newRow("empty") << QByteArray() << true
+                               << QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand};
+        QTest::newRow("values without an item") << Record(1, 57, -4, 300, 250, "Arial", -15, 0, 400, 0) << false
+                                                << QList<int>{kRadiansCommand};
+        QTest::newRow("extreme font") << Record(1, -1, 0, 300, 250, "Arial", INT32_MIN, 7, INT32_MAX, 0) << false
+                                      << QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand};
+        QTest::newRow("extreme numbers") << Record(1, INT32_MAX, INT32_MIN, 300, 250, "", 0, 0, INT32_MIN, 9) << false
+                                         << QList<int>{kDegreesCommand};
+    }
+
+    void stateFilesOfAnyContent() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, defaults);
+        QFETCH(QList<int>, marks);
+        WriteStateFile(content);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QCOMPARE(CheckedIds(ui), marks);
+        if (defaults) {
+            QVERIFY(ui.dialog.windowState().onTop);
+            QCOMPARE(QString::fromUtf8(ui.dialog.windowState().font.faceName), QStringLiteral("Verdana"));
+        }
+        ComputesAndCloses(ui);
+        QVERIFY(QFile::exists(StateFile()));
+    }
+
+    void noisyOrUnusableStateFilesDoNoHarm_data() {
+        QTest::addColumn<int>("seed");  // 0: the state file's path is a folder
+        for (const int seed : {0, 1, 2, 3, 4, 5}) QTest::newRow(QByteArray::number(seed).constData()) << seed;
+    }
+
+    void noisyOrUnusableStateFilesDoNoHarm() {
+        QFETCH(int, seed);
+        if (seed == 0) {
+            QVERIFY(QDir().mkdir(StateFile()));
+        } else {
+            QByteArray noise(64 * seed, '\0');
+            for (int i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + seed * 104729) % 256);
+            WriteStateFile(noise);
+        }
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ComputesAndCloses(ui);
+    }
+
+    void positionOffTheDesktopOpensCentred() {
+        WriteStateFile(Record(1, 2, 0, -32000, -32000, "Arial", -15, 0, 400, 0));
+        DialogUnderTest ui(StateFile());
+        const QRect desktop = ui.services.desktop;
+        const QSize size = ui.dialog.size();
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(),
+                 QPoint((2 * desktop.left() + desktop.width()) / 2 - size.width() / 2,
+                        (2 * desktop.top() + desktop.height()) / 2 - size.height() / 2));
+        QCOMPARE(calcSettings.roundingDigits, 2);  // the other values are used
+        QCOMPARE(ui.expressionBox().font().family(), QStringLiteral("Arial"));
+    }
+
+private:
+    // Whatever was read, the window computes and closes normally.
+    static void ComputesAndCloses(DialogUnderTest& ui) {
+        ui.expressionBox().setText(QStringLiteral("2*(3+4)^2"));
+        QTest::mouseClick(&ui.resultButton(), Qt::LeftButton);
+        QVERIFY(!ui.resultBox().text().isEmpty());
+        ui.dialog.close();
+        QVERIFY(!ui.dialog.isVisible());
+    }
+
+    static QList<int> CheckedIds(const DialogUnderTest& ui) {
+        QList<int> ids;
+        for (const QAction* item : ui.dialog.optionsMenu().actions()) {
+            if (const QMenu* submenu = item->menu()) {
+                for (const QAction* sub : submenu->actions()) {
+                    if (sub->isChecked()) ids << sub->data().toInt();
+                }
+            }
+        }
+        return ids;
+    }
+
+    void WriteStateFile(const QByteArray& content) const {
+        QFile file(StateFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(content), content.size());
+    }
+
+    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::WindowStateTest)
+#include "window_state_test.moc"
