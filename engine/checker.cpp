@@ -17,6 +17,27 @@ constexpr char kPasteNumber[] = "Paste number here   ";
 constexpr char kPasteOperator[] = "Paste operator here ";
 
 
+// map[k] is where the k-th character of the working text stands in the expression text. Blanks
+// removed from the copy take their entries out; without blanks it is k itself and no table is built.
+class PositionMap {
+public:
+    explicit PositionMap(std::string_view text) : size_(text.size()) {
+        if (text.find(' ') == std::string_view::npos) return;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] != ' ') table_.push_back(static_cast<std::ptrdiff_t>(i));
+        }
+        size_ = table_.size();
+    }
+    std::ptrdiff_t operator[](std::size_t k) const {
+        return table_.empty() ? static_cast<std::ptrdiff_t>(k) : table_[k];
+    }
+    std::ptrdiff_t Last() const { return (*this)[size_ - 1]; }
+
+private:
+    std::vector<std::ptrdiff_t> table_;
+    std::size_t size_;
+};
+
 bool Fault(ExpressionHint& hint, std::string text, std::ptrdiff_t start, std::ptrdiff_t end) {
     hint = {std::move(text), true, start, end};
     return false;
@@ -28,7 +49,7 @@ bool ParenthesisFault(ExpressionHint& hint, const char* text) {
 }
 
 // A point in a run of number characters that already holds one: 2.3.4 would read as 2.3.
-bool IsSecondPoint(const std::string& work, std::size_t k) {
+bool IsSecondPoint(std::string_view work, std::size_t k) {
     if (work[k] != '.') return false;
     for (std::size_t i = k; i-- > 0 && IsNumberChar(work[i]);) {
         if (work[i] == '.') return true;
@@ -37,7 +58,7 @@ bool IsSecondPoint(const std::string& work, std::size_t k) {
 }
 
 // The parentheses pair up as far as they can; what is left decides the hint.
-bool CheckParentheses(const std::string& work, ExpressionHint& hint) {
+bool CheckParentheses(std::string_view work, ExpressionHint& hint) {
     std::size_t open = 0;
     std::size_t unmatchedClose = 0;
     for (char c : work) {
@@ -63,18 +84,18 @@ std::string UnknownSymbolHint(std::string_view character) {
 }
 
 bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
-    // The working text drops blanks; map[k] is where its k-th character stands in what was typed.
-    std::string work(expressionText.size(), '\0');
-    std::vector<std::ptrdiff_t> map(expressionText.size());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < expressionText.size(); ++i) {
-        if (expressionText[i] == ' ') continue;
-        work[kept] = expressionText[i];
-        map[kept++] = static_cast<std::ptrdiff_t>(i);
+    // The working text drops blanks and is normalised; most texts have nothing to change.
+    const PositionMap map(expressionText);
+    std::string changed;
+    std::string_view work = expressionText;
+    if (expressionText.find_first_of(" ,\r") != std::string_view::npos) {
+        changed.reserve(expressionText.size());
+        for (char c : expressionText) {
+            if (c != ' ') changed += c;
+        }
+        NormalizeExpression(changed);
+        work = changed;
     }
-    work.resize(kept);
-    map.resize(kept);
-    NormalizeExpression(work);
     const std::size_t n = work.size();
     auto at = [&](std::size_t k) { return k < n ? work[k] : '\0'; };  // one past the end: nothing
 
@@ -83,7 +104,7 @@ bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
         case '*': case '/': case '^': case '#': case '%': return Fault(hint, kPasteNumber, map[0], map[0]);
         default: break;
     }
-    if (IsSign(work[n - 1]) && work[n - 1] != ')') return Fault(hint, kPasteNumber, map.back() + 1, map.back() + 1);
+    if (IsSign(work[n - 1]) && work[n - 1] != ')') return Fault(hint, kPasteNumber, map.Last() + 1, map.Last() + 1);
     if (const auto p = work.find(")("); p != std::string::npos) {
         return Fault(hint, kPasteOperator, map[p + 1], map[p + 1]);
     }

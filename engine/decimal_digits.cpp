@@ -1,5 +1,6 @@
 #include "decimal_digits.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 
@@ -60,11 +61,11 @@ SignificantDigits SeventeenDigits(double value) {
     if (magnitude == 0) return {0, 0};
     // The common range in integer arithmetic; the rest (and anything odd) by the exact conversion.
     if (!(magnitude >= 1e-5 && magnitude < 1e17)) return ByConversion(magnitude);
-    int binaryExponent = 0;
-    const double fraction = std::frexp(magnitude, &binaryExponent);
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    binaryExponent -= 53;
-    // magnitude lies in [2^(e-1), 2^e): its decimal exponent is this estimate or one more.
+    // A normal double in this range: magnitude = mantissa * 2^binaryExponent, 2^52 <= mantissa < 2^53.
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t mantissa = (bits & ((1ULL << 52) - 1)) | (1ULL << 52);
+    const int binaryExponent = static_cast<int>(bits >> 52) - 1075;
+    // magnitude lies in [2^(b+52), 2^(b+53)): its decimal exponent is this estimate or one more.
     int exponent = static_cast<int>(std::floor((binaryExponent + 52) * 0.30102999566398120));
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int places = kSignificantDigits - 1 - exponent;

@@ -61,7 +61,7 @@ std::string PrepareWorkingText(std::string_view text) {
 std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& work, int nesting) {
     std::vector<Token> tokens;
     const std::size_t length = work.size();
-    tokens.reserve(length);
+    tokens.reserve(length / 2 + 1);
     std::int32_t depth = 0;
     std::size_t i = 0;
     while (i < length) {
@@ -78,9 +78,9 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& wo
             if (end < length && work[end] == '(') {
                 const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
                 if (close < 0) throw InvalidArgument();  // an unclosed call has no argument
+                // The name runs up to the '(', so the call is one stretch of the working text.
                 const auto closeAt = static_cast<std::size_t>(close);
-                std::string call(name);
-                call.append(work, end, closeAt - end + 1);
+                const std::string_view call(work.data() + i, closeAt + 1 - i);
                 tokens.push_back({EvaluateFunctionAtNesting(notifier, call, nesting + 1), depth});
                 i = closeAt + 1;
             } else {
@@ -106,7 +106,7 @@ std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, b
     std::vector<Token> tokens = CutIntoTokens(notifier, PrepareWorkingText(text), nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
     std::string display = FormatResult(value, calcSettings.roundingDigits);
-    if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, display);
+    if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, std::move(display));
     return display;
 }
 

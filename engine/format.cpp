@@ -77,7 +77,7 @@ std::string_view NumberFormatPattern(std::int32_t numberFormat) {
     }
 }
 
-std::string ApplyNumberFormat(double value, std::int32_t numberFormat, const std::string& text) {
+std::string ApplyNumberFormat(double value, std::int32_t numberFormat, std::string text) {
     const std::string_view pattern = NumberFormatPattern(numberFormat);
     if (pattern.empty()) return text;
     if (pattern == "%e") return ExponentForm(value);

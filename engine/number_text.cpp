@@ -23,37 +23,32 @@ std::string FormatFixed(double value, int decimals) {
 
     const SignificantDigits sig = SeventeenDigits(value);
     const auto sigText = sig.Text();
-    // Digits of the 17-digit form in fixed notation: integer digits, then the decimals we keep
-    // plus the first one cut off, which decides the rounding.
+    // The 17-digit form in fixed notation: integer digits, the decimals kept, and the first
+    // digit cut off, which decides the rounding. Places beyond the 17 digits are zeros.
     const int intDigits = sig.exponent >= 0 ? sig.exponent + 1 : 1;
     const int total = intDigits + decimals + 1;
-    std::string digits(static_cast<std::size_t>(total), '0');
     const int firstPos = sig.exponent >= 0 ? 0 : intDigits - 1 - sig.exponent;  // place of digit 0
-    for (int i = 0; i < kSignificantDigits; ++i) {
-        const int pos = firstPos + i;
-        if (pos < total) digits[static_cast<std::size_t>(pos)] = sigText[static_cast<std::size_t>(i)];
+    std::string text;
+    text.reserve(static_cast<std::size_t>(total) + 3);
+    if (std::signbit(value)) text += '-';
+    const std::size_t start = text.size();
+    text.append(static_cast<std::size_t>(total), '0');
+    for (int i = 0; i < kSignificantDigits && firstPos + i < total; ++i) {
+        text[start + static_cast<std::size_t>(firstPos + i)] = sigText[static_cast<std::size_t>(i)];
     }
-    const bool roundUp = digits.back() >= '5';
-    digits.pop_back();
+    const bool roundUp = text.back() >= '5';
+    text.pop_back();
     bool carry = roundUp;
-    for (auto it = digits.rbegin(); carry && it != digits.rend(); ++it) {
-        if (*it == '9') {
-            *it = '0';
+    for (std::size_t i = text.size(); carry && i-- > start;) {
+        if (text[i] == '9') {
+            text[i] = '0';
         } else {
-            ++*it;
+            ++text[i];
             carry = false;
         }
     }
-
-    std::string text;
-    text.reserve(digits.size() + 3);
-    if (std::signbit(value)) text += '-';
-    if (carry) text += '1';
-    text.append(digits, 0, static_cast<std::size_t>(intDigits));
-    if (decimals > 0) {
-        text += '.';
-        text.append(digits, static_cast<std::size_t>(intDigits), std::string::npos);
-    }
+    if (carry) text.insert(start, 1, '1');
+    if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
     return text;
 }
 
