@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: the release build, the whole suite again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# ORVEL_FUZZ_SECONDS sets the time per fuzz target (default 60; 0 skips fuzzing).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+echo "== release build and tests"
+"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+echo "== sanitizer build and tests (ASan + UBSan)"
+"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZE=ON -DORVEL_BENCH=OFF
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
+
+if [ -x "$root/fuzz/run.sh" ] && [ "${ORVEL_FUZZ_SECONDS:-60}" != 0 ]; then
+  echo "== fuzzing"
+  "$root/fuzz/run.sh" "${ORVEL_FUZZ_SECONDS:-60}"
+fi
