@@ -1,5 +1,6 @@
 #include "dialog_under_test.h"
 
+#include <QStandardPaths>
 #include <QTest>
 
 #include "engine/settings.h"
@@ -19,5 +20,16 @@ void DialogUnderTest::ChooseFromMenu(int commandId) {
     QTest::mouseClick(&menuButton(), Qt::LeftButton);
     services.menuChoice = 0;
 }
+
+QString StateFolderTest::StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
+
+void StateFolderTest::initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+void StateFolderTest::init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
 }  // namespace orvel

@@ -1,7 +1,13 @@
 #pragma once
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
 
 #include "recording_services.h"
 #include "ui/orvel_dlg.h"
@@ -34,5 +40,24 @@ public:
     // Opens the options menu with the Menu button and picks the item of commandId.
     void ChooseFromMenu(int commandId);
 };
+
+// Test cases that each start with a new folder for the state file and keep the help page copy
+// out of the user's cache.
+class StateFolderTest : public QObject {
+    Q_OBJECT
+
+protected:
+    QString StateFile() const;
+
+private slots:
+    void initTestCase();
+    void init();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+// An icon's small picture, to tell the pins apart.
+QImage IconImage(const QIcon& icon);
 
 }  // namespace orvel

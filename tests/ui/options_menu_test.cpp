@@ -2,12 +2,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 
 #include "dialog_under_test.h"
 #include "engine/settings.h"
@@ -47,17 +44,10 @@ QStringList Marks(const QMenu& menu) {
 
 }  // namespace
 
-class OptionsMenuTest : public QObject {
+class OptionsMenuTest : public StateFolderTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-    }
-
     void itemsIdsAndGroups() {
         DialogUnderTest ui(StateFile());
         const QStringList expected{
@@ -221,10 +211,6 @@ private slots:
         QVERIFY(ui.dialog.isVisible());
     }
 
-private:
-    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
-
-    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace orvel

@@ -2,12 +2,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
 
 #include "dialog_under_test.h"
 #include "ui/command_ids.h"
@@ -17,23 +14,10 @@
 
 namespace orvel {
 
-namespace {
-
-QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
-
-}  // namespace
-
-class OrvelDlgTest : public QObject {
+class OrvelDlgTest : public StateFolderTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-    }
-
     void resultOutcomes_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("shown");       // the result box afterwards
@@ -297,10 +281,6 @@ private:
             QTest::newRow(name) << QString::fromLatin1(name);
         }
     }
-
-    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
-
-    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace orvel

@@ -1,12 +1,9 @@
 // The window's state across runs: first start, restart, closing, and state files of any content.
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
-#include <memory>
 
 #include "dialog_under_test.h"
 #include "engine/settings.h"
@@ -16,8 +13,6 @@
 namespace orvel {
 
 namespace {
-
-QImage IconImage(const QIcon& icon) { return icon.pixmap(16, 16).toImage(); }
 
 QByteArray Int32(qint32 value) {
     QByteArray bytes(4, '\0');
@@ -35,17 +30,10 @@ QByteArray Record(char onTop, qint32 rounding, qint32 format, qint32 x, qint32 y
 
 }  // namespace
 
-class WindowStateTest : public QObject {
+class WindowStateTest : public StateFolderTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-
-    void init() {
-        folder_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(folder_->isValid());
-    }
-
     void firstStartUsesTheDefaults() {
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
@@ -236,10 +224,6 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(content), content.size());
     }
-
-    QString StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }
-
-    std::unique_ptr<QTemporaryDir> folder_;
 };
 
 }  // namespace orvel
