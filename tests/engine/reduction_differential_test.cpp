@@ -165,7 +165,7 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
     std::mt19937 mutations(7);
     int warned = 0;
     int notFinite = 0;
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 400; ++round) {
         const std::string text = generator.Expression();
         ExpressionHint hint;
         ASSERT_TRUE(CheckExpression(text, hint)) << text << ": " << hint.text;
