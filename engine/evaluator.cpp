@@ -1,7 +1,10 @@
 #include "evaluator.h"
 
+#include <algorithm>
+
 #include "char_class.h"
 #include "constants.h"
+#include "functions.h"
 #include "format.h"
 #include "normalize.h"
 #include "number_text.h"
@@ -58,10 +61,9 @@ std::string PrepareWorkingText(std::string_view text) {
     return completed;
 }
 
-std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& work, int nesting) {
+std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nesting) {
     std::vector<Token> tokens;
     const std::size_t length = work.size();
-    tokens.reserve(length / 2 + 1);
     std::int32_t depth = 0;
     std::size_t i = 0;
     while (i < length) {
@@ -69,19 +71,21 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& wo
         if (IsNumberChar(ch)) {
             std::size_t end = i;
             while (end < length && IsNumberChar(work[end])) ++end;
-            tokens.push_back({work.substr(i, end - i), depth});
+            tokens.push_back({std::string(work.substr(i, end - i)), depth});
             i = end;
         } else if (IsLetter(ch)) {
             std::size_t end = i;
             while (end < length && (IsNameChar(work[end]) || work[end] == '.')) ++end;
-            const std::string_view name(work.data() + i, end - i);
+            const std::string_view name = work.substr(i, end - i);
             if (end < length && work[end] == '(') {
                 const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
                 if (close < 0) throw InvalidArgument();  // an unclosed call has no argument
-                // The name runs up to the '(', so the call is one stretch of the working text.
+                // The call runs from the name to that ')', which is also where EvaluateFunction
+                // would find the argument's end; the argument is prepared already.
                 const auto closeAt = static_cast<std::size_t>(close);
-                const std::string_view call(work.data() + i, closeAt + 1 - i);
-                tokens.push_back({EvaluateFunctionAtNesting(notifier, call, nesting + 1), depth});
+                const std::string_view argument = work.substr(end + 1, closeAt - end - 1);
+                const double x = ReadNumber(EvaluatePrepared(notifier, argument, false, nesting + 1));
+                tokens.push_back({ApplyFunction(name, x), depth});
                 i = closeAt + 1;
             } else {
                 tokens.push_back({std::string(LookupConstant(name)), depth});
@@ -101,13 +105,52 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& wo
     return tokens;
 }
 
-std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting) {
+namespace {
+
+// How deeply calls nest in a working text: a '(' right after a name opens a call, and the call
+// ends at the ')' that closes it, the one FindClosingParen finds.
+int DeepestCallNesting(std::string_view work) {
+    std::vector<bool> parenIsCall;
+    int calls = 0;
+    int deepest = 0;
+    bool inName = false;
+    for (std::size_t i = 0; i < work.size(); ++i) {
+        const char c = work[i];
+        if (c == '(') {
+            parenIsCall.push_back(inName);
+            calls += inName;
+            deepest = std::max(deepest, calls);
+        } else if (c == ')' && !parenIsCall.empty()) {
+            calls -= parenIsCall.back();
+            parenIsCall.pop_back();
+        }
+        // A name starts with a letter and runs on over letters, digits and points.
+        if (IsLetter(c)) {
+            inName = true;
+        } else if (!IsNumberChar(c)) {
+            inName = false;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view work, bool topLevel, int nesting) {
     if (nesting > kMaxCallNesting) throw InvalidArgument();
-    std::vector<Token> tokens = CutIntoTokens(notifier, PrepareWorkingText(text), nesting);
+    std::vector<Token> tokens = CutIntoTokens(notifier, work, nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
     std::string display = FormatResult(value, calcSettings.roundingDigits);
     if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, std::move(display));
     return display;
+}
+
+std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting) {
+    const std::string work = PrepareWorkingText(text);
+    // Calls nested too deeply would fail on the way down anyway; finding out first spares the
+    // descent, whose cost grows with depth times length.
+    if (DeepestCallNesting(work) > kMaxCallNesting - nesting) throw InvalidArgument();
+    return EvaluatePrepared(notifier, work, topLevel, nesting);
 }
 
 std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel) {

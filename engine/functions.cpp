@@ -52,16 +52,7 @@ const Function* FindFunction(std::string_view name) {
 
 bool IsFunctionName(std::string_view name) { return FindFunction(name) != nullptr; }
 
-std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view callText, int nesting) {
-    const std::size_t open = callText.find('(');
-    if (open == std::string_view::npos) return std::string(kBadMarker);
-    const std::ptrdiff_t close = FindClosingParen(callText, static_cast<std::ptrdiff_t>(open));
-    if (close < 0) throw InvalidArgument();
-    const std::string_view name = callText.substr(0, open);
-    const std::string_view argument = callText.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
-
-    // The argument goes first, also for an unknown name, and through the display rounding.
-    double x = ReadNumber(EvaluateAtNesting(notifier, argument, false, nesting));
+std::string ApplyFunction(std::string_view name, double x) {
     const Function* function = FindFunction(name);
     if (function == nullptr) return std::string(kBadMarker);
     if (calcSettings.degrees && function->angle == Angle::Argument) x *= kDegreesToRadians;
@@ -71,7 +62,14 @@ std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view
 }
 
 std::string EvaluateFunction(EngineNotifier& notifier, std::string_view callText) {
-    return EvaluateFunctionAtNesting(notifier, callText, 0);
+    const std::size_t open = callText.find('(');
+    if (open == std::string_view::npos) return std::string(kBadMarker);
+    const std::ptrdiff_t close = FindClosingParen(callText, static_cast<std::ptrdiff_t>(open));
+    if (close < 0) throw InvalidArgument();
+    const std::string_view argument = callText.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
+    // The argument goes first, also for an unknown name, and through the display rounding.
+    const double x = ReadNumber(EvaluateAtNesting(notifier, argument, false, 0));
+    return ApplyFunction(callText.substr(0, open), x);
 }
 
 }  // namespace orvel

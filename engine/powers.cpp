@@ -38,21 +38,27 @@ double RepeatedProduct(double x, double n) {
     return product;
 }
 
+// |c^n - x|, in extended precision so that neighbouring doubles c compare correctly.
+long double PowerError(double c, std::int64_t n, double x) {
+    return std::fabs(std::pow(static_cast<long double>(c), static_cast<long double>(n)) - x);
+}
+
 double PositiveRoot(std::int64_t n, double x) {
     if (n == 1 || x == 0 || std::isinf(x)) return x;
     if (n == 2) return std::sqrt(x);
-    const double guess = std::pow(x, 1.0 / static_cast<double>(n));
-    // pow with an inexact 1/n can miss by an ulp or two: take the neighbour whose n-th power
-    // comes closest to x, which also makes exact roots come out exact.
+    // In extended precision the inexact 1/n costs less than an ulp of the double root even for
+    // the largest and smallest radicands; the neighbour whose n-th power comes closest to x then
+    // settles the last bit, which also makes exact roots come out exact.
+    const auto guess = static_cast<double>(std::pow(static_cast<long double>(x), 1.0L / static_cast<long double>(n)));
     double best = guess;
-    long double bestError = std::fabs(std::pow(static_cast<long double>(guess), static_cast<long double>(n)) - x);
-    double candidate = guess;
+    long double bestError = PowerError(guess, n, x);
+    double above = guess;
     double below = guess;
     for (int step = 0; step < 2; ++step) {
-        candidate = std::nextafter(candidate, std::numeric_limits<double>::infinity());
+        above = std::nextafter(above, std::numeric_limits<double>::infinity());
         below = std::nextafter(below, 0.0);
-        for (double c : {candidate, below}) {
-            const long double error = std::fabs(std::pow(static_cast<long double>(c), static_cast<long double>(n)) - x);
+        for (double c : {above, below}) {
+            const long double error = PowerError(c, n, x);
             if (error < bestError) {
                 bestError = error;
                 best = c;

@@ -19,13 +19,14 @@ struct Token {
 std::string PrepareWorkingText(std::string_view text);
 
 // Cuts a prepared text into operand and operator tokens with their depths; parentheses are
-// dropped. Calls and constants become their value texts (calls are evaluated here, one level
-// deeper than `nesting`).
-std::vector<Token> CutIntoTokens(EngineNotifier& notifier, const std::string& workingText, int nesting);
+// dropped. Calls and constants become their value texts (a call's argument is evaluated here,
+// one level deeper than `nesting`).
+std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view workingText, int nesting);
 
-// EvaluateExpression and EvaluateFunction with the count of enclosing calls, so that deep
-// nesting ends the request instead of the stack.
+// EvaluateExpression with the count of enclosing calls, so that deep nesting ends the request
+// instead of the stack: on any text, and on a text already prepared (a call's argument, cut
+// from a prepared text, needs nothing more).
 std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting);
-std::string EvaluateFunctionAtNesting(EngineNotifier& notifier, std::string_view callText, int nesting);
+std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view workingText, bool topLevel, int nesting);
 
 }  // namespace orvel
