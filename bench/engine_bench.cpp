@@ -1,6 +1,7 @@
 // Cost of whole calculation requests: typical expressions, and long ones to show that the time
 // per term stays flat as expressions grow.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <string>
 
@@ -60,3 +61,14 @@ void BM_NestedParentheses(benchmark::State& state) {
 BENCHMARK(BM_NestedParentheses)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    // The same memory settings as orvel-eval, so repeated runs of long expressions are not
+    // measured as page faults.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

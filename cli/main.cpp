@@ -1,4 +1,5 @@
 // orvel-eval: the calculator's engine on the command line.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -51,6 +52,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A long expression builds a large token list; by default glibc hands that memory back to the
+    // system after every line and faults it in again for the next, which costs more than the work.
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     orvel::EvalOptions options;
     std::string error;
     if (!orvel::ParseEvalOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {

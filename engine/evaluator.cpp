@@ -1,6 +1,7 @@
 #include "evaluator.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "char_class.h"
 #include "constants.h"
@@ -39,6 +40,16 @@ std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
     }
 }
 
+Token::Token(std::string_view text, std::int32_t tokenDepth)
+    : value(ReadNumber(text)), op(OperatorPriority(text) > 0 ? text[0] : 0), depth(tokenDepth) {}
+
+Token Token::Operand(double value, std::int32_t depth) {
+    Token token;
+    token.value = value;
+    token.depth = depth;
+    return token;
+}
+
 std::string PrepareWorkingText(std::string_view text) {
     std::string work(text);
     NormalizeExpression(work);
@@ -61,8 +72,8 @@ std::string PrepareWorkingText(std::string_view text) {
     return completed;
 }
 
-std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nesting) {
-    std::vector<Token> tokens;
+TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nesting) {
+    TokenList tokens;
     const std::size_t length = work.size();
     std::int32_t depth = 0;
     std::size_t i = 0;
@@ -71,7 +82,7 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view work
         if (IsNumberChar(ch)) {
             std::size_t end = i;
             while (end < length && IsNumberChar(work[end])) ++end;
-            tokens.push_back({std::string(work.substr(i, end - i)), depth});
+            tokens.emplace_back(work.substr(i, end - i), depth);
             i = end;
         } else if (IsLetter(ch)) {
             std::size_t end = i;
@@ -85,10 +96,10 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view work
                 const auto closeAt = static_cast<std::size_t>(close);
                 const std::string_view argument = work.substr(end + 1, closeAt - end - 1);
                 const double x = ReadNumber(EvaluatePrepared(notifier, argument, false, nesting + 1));
-                tokens.push_back({ApplyFunction(name, x), depth});
+                tokens.emplace_back(ApplyFunction(name, x), depth);
                 i = closeAt + 1;
             } else {
-                tokens.push_back({std::string(LookupConstant(name)), depth});
+                tokens.emplace_back(LookupConstant(name), depth);
                 i = end;
             }
         } else {
@@ -98,7 +109,7 @@ std::vector<Token> CutIntoTokens(EngineNotifier& notifier, std::string_view work
             } else if (ch == ')') {
                 --depth;
             } else {
-                tokens.push_back({std::string(1, ch), depth});
+                tokens.emplace_back(work.substr(i - 1, 1), depth);
             }
         }
     }
@@ -138,7 +149,7 @@ int DeepestCallNesting(std::string_view work) {
 
 std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view work, bool topLevel, int nesting) {
     if (nesting > kMaxCallNesting) throw InvalidArgument();
-    std::vector<Token> tokens = CutIntoTokens(notifier, work, nesting);
+    TokenList tokens = CutIntoTokens(notifier, work, nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
     std::string display = FormatResult(value, calcSettings.roundingDigits);
     if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, std::move(display));

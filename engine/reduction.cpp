@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "evaluator.h"
 #include "number_text.h"
@@ -20,7 +21,7 @@ std::int64_t RootDegree(double b) {
     return static_cast<std::int64_t>(t);
 }
 
-bool IsOperator(const Token& token) { return OperatorPriority(token.text) > 0; }
+int Priority(const Token& token) { return token.op != 0 ? OperatorPriority(std::string_view(&token.op, 1)) : 0; }
 
 // Which operator goes first: the deeper one, then the higher priority.
 struct OperatorRank {
@@ -51,15 +52,15 @@ double ApplyOperator(char op, double a, double b, EngineNotifier& notifier) {
     }
 }
 
-bool IsWellFormed(const std::vector<Token>& tokens) {
+bool IsWellFormed(const TokenList& tokens) {
     if (tokens.size() % 2 == 0) return false;
     for (std::size_t k = 1; k < tokens.size(); k += 2) {
-        if (!IsOperator(tokens[k])) return false;
+        if (tokens[k].op == 0) return false;
     }
     return true;
 }
 
-double ReduceInOnePass(const std::vector<Token>& tokens, EngineNotifier& notifier) {
+double ReduceInOnePass(const TokenList& tokens, EngineNotifier& notifier) {
     struct Pending {
         OperatorRank rank;
         char op;
@@ -73,45 +74,44 @@ double ReduceInOnePass(const std::vector<Token>& tokens, EngineNotifier& notifie
         operands.back() = ThroughNumberText(ApplyOperator(operators.back().op, a, b, notifier));
         operators.pop_back();
     };
-    operands.push_back(ReadNumber(tokens[0].text));
+    operands.push_back(tokens[0].value);
     for (std::size_t k = 1; k < tokens.size(); k += 2) {
-        const OperatorRank rank{tokens[k].depth, OperatorPriority(tokens[k].text)};
+        const OperatorRank rank{tokens[k].depth, Priority(tokens[k])};
         // Everything ranked at least as high to the left goes first: left associativity.
         while (!operators.empty() && operators.back().rank >= rank) reduceTop();
-        operators.push_back({rank, tokens[k].text[0]});
-        operands.push_back(ReadNumber(tokens[k + 1].text));
+        operators.push_back({rank, tokens[k].op});
+        operands.push_back(tokens[k + 1].value);
     }
     while (!operators.empty()) reduceTop();
     return operands.back();
 }
 
-double ReduceLiterally(std::vector<Token> tokens, EngineNotifier& notifier) {
+double ReduceLiterally(TokenList tokens, EngineNotifier& notifier) {
     while (tokens.size() > 1) {
         std::int32_t maxDepth = 0;
         for (std::size_t k = 1; k < tokens.size(); k += 2) maxDepth = std::max(maxDepth, tokens[k].depth);
         std::size_t chosen = 0;
         int best = 0;
         for (std::size_t k = 1; k < tokens.size(); k += 2) {
-            const int priority = OperatorPriority(tokens[k].text);
+            const int priority = Priority(tokens[k]);
             if (tokens[k].depth == maxDepth && priority > best) {
                 best = priority;
                 chosen = k;
             }
         }
         if (best == 0 || chosen + 1 >= tokens.size()) throw InvalidArgument();
-        const double a = ReadNumber(tokens[chosen - 1].text);
-        const double b = ReadNumber(tokens[chosen + 1].text);
-        const double r = ApplyOperator(tokens[chosen].text[0], a, b, notifier);
+        const double r = ApplyOperator(tokens[chosen].op, tokens[chosen - 1].value, tokens[chosen + 1].value, notifier);
         const std::int32_t depth = tokens[chosen].depth;
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(chosen - 1),
                      tokens.begin() + static_cast<std::ptrdiff_t>(chosen + 2));
-        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(chosen - 1), Token{FormatFixed(r, 15), depth});
+        // The result stands as its "%.15f" text would read back.
+        tokens.insert(tokens.begin() + static_cast<std::ptrdiff_t>(chosen - 1), Token::Operand(ThroughNumberText(r), depth));
     }
     if (tokens.empty()) throw InvalidArgument();
-    return ReadNumber(tokens[0].text);
+    return tokens[0].value;
 }
 
-double ReduceTokens(std::vector<Token> tokens, EngineNotifier& notifier) {
+double ReduceTokens(TokenList tokens, EngineNotifier& notifier) {
     if (IsWellFormed(tokens)) return ReduceInOnePass(tokens, notifier);
     return ReduceLiterally(std::move(tokens), notifier);
 }

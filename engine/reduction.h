@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "notifier.h"
 #include "tokens.h"
 
@@ -10,15 +8,15 @@ namespace orvel {
 double ApplyOperator(char op, double a, double b, EngineNotifier& notifier);
 
 // True when operands and operators alternate: an odd count with an operator at every odd place.
-bool IsWellFormed(const std::vector<Token>& tokens);
+bool IsWellFormed(const TokenList& tokens);
 
 // The value left after reducing the tokens, deepest and highest priority first, leftmost among
 // equals. Raises InvalidArgument when the sequence cannot be reduced.
-double ReduceTokens(std::vector<Token> tokens, EngineNotifier& notifier);
+double ReduceTokens(TokenList tokens, EngineNotifier& notifier);
 
 // The two ways ReduceTokens takes: one pass for well-formed sequences, and the literal
 // rescan-and-replace for the rest. Both give the same values, warnings and failures.
-double ReduceInOnePass(const std::vector<Token>& tokens, EngineNotifier& notifier);
-double ReduceLiterally(std::vector<Token> tokens, EngineNotifier& notifier);
+double ReduceInOnePass(const TokenList& tokens, EngineNotifier& notifier);
+double ReduceLiterally(TokenList tokens, EngineNotifier& notifier);
 
 }  // namespace orvel

@@ -113,7 +113,7 @@ struct Reduction {
 };
 
 template <typename Reduce>
-Reduction Run(const std::vector<Token>& tokens, Reduce reduce) {
+Reduction Run(const TokenList& tokens, Reduce reduce) {
     RecordingNotifier notifier;
     Reduction reduction;
     try {
@@ -124,14 +124,14 @@ Reduction Run(const std::vector<Token>& tokens, Reduce reduce) {
     return reduction;
 }
 
-Reduction OnePass(const std::vector<Token>& tokens) {
-    return Run(tokens, [](const std::vector<Token>& t, EngineNotifier& n) { return ReduceInOnePass(t, n); });
+Reduction OnePass(const TokenList& tokens) {
+    return Run(tokens, [](const TokenList& t, EngineNotifier& n) { return ReduceInOnePass(t, n); });
 }
-Reduction Literally(const std::vector<Token>& tokens) {
-    return Run(tokens, [](const std::vector<Token>& t, EngineNotifier& n) { return ReduceLiterally(t, n); });
+Reduction Literally(const TokenList& tokens) {
+    return Run(tokens, [](const TokenList& t, EngineNotifier& n) { return ReduceLiterally(t, n); });
 }
-Reduction Chosen(const std::vector<Token>& tokens) {
-    return Run(tokens, [](const std::vector<Token>& t, EngineNotifier& n) { return ReduceTokens(t, n); });
+Reduction Chosen(const TokenList& tokens) {
+    return Run(tokens, [](const TokenList& t, EngineNotifier& n) { return ReduceTokens(t, n); });
 }
 
 bool SameValue(double a, double b) {
@@ -152,9 +152,15 @@ bool SameValue(double a, double b) {
     return ::testing::AssertionSuccess();
 }
 
-std::string Describe(const std::vector<Token>& tokens) {
+std::string Describe(const TokenList& tokens) {
     std::string text;
-    for (const Token& token : tokens) text += "[" + token.text + "@" + std::to_string(token.depth) + "]";
+    for (const Token& token : tokens) {
+        text += '[';
+        text += token.op != 0 ? std::string(1, token.op) : std::to_string(token.value);
+        text += '@';
+        text += std::to_string(token.depth);
+        text += ']';
+    }
     return text;
 }
 
@@ -174,7 +180,7 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
             for (std::int32_t digits = -1; digits <= 9; ++digits) {
                 calcSettings = {degrees, Decimal, digits};
                 RecordingNotifier cutNotifier;
-                const std::vector<Token> tokens = CutIntoTokens(cutNotifier, work, 0);
+                const TokenList tokens = CutIntoTokens(cutNotifier, work, 0);
                 ASSERT_TRUE(IsWellFormed(tokens)) << text;
 
                 const Reduction reference = Literally(tokens);
@@ -198,7 +204,7 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
                 ASSERT_EQ(notifier.warnings.size(), cutNotifier.warnings.size() + reference.warnings) << text;
 
                 // A token dropped makes most lists malformed; the chosen way must still act literally.
-                std::vector<Token> damaged = tokens;
+                TokenList damaged = tokens;
                 damaged.erase(damaged.begin() + static_cast<std::ptrdiff_t>(mutations() % damaged.size()));
                 ASSERT_TRUE(SameReduction(Chosen(damaged), Literally(damaged))) << Describe(damaged);
             }
@@ -210,7 +216,7 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
 }
 
 struct MalformedCase {
-    std::vector<Token> tokens;
+    TokenList tokens;
     std::size_t warningsBeforeFailure;
 };
 
@@ -242,7 +248,7 @@ TEST_F(ReductionDifferentialTest, MalformedSequencesFailLikeTheLiteralReduction)
 
 // An operator in an operand's place reads as 0, the same in both ways.
 TEST_F(ReductionDifferentialTest, OperatorsInOperandPlacesReadAsZeroInBothWays) {
-    const std::vector<Token> tokens = {{"1", 0}, {"+", 0}, {"*", 0}, {"+", 0}, {"2", 0}};
+    const TokenList tokens = {{"1", 0}, {"+", 0}, {"*", 0}, {"+", 0}, {"2", 0}};
     ASSERT_TRUE(IsWellFormed(tokens));
     const Reduction reference = Literally(tokens);
     ASSERT_TRUE(reference.value.has_value());
