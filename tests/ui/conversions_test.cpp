@@ -7,6 +7,8 @@
 #include "ui/font_description.h"
 #include "ui/typed_expression.h"
 
+Q_DECLARE_METATYPE(orvel::FontDescription)
+
 namespace orvel {
 
 namespace {
@@ -148,8 +150,6 @@ private slots:
 };
 
 }  // namespace orvel
-
-Q_DECLARE_METATYPE(orvel::FontDescription)
 
 QTEST_MAIN(orvel::ConversionsTest)
 #include "conversions_test.moc"
