@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <vector>
 
 #include "engine/checker.h"
 #include "engine/evaluator.h"
@@ -97,7 +96,7 @@ void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
 // must give the same value, warnings and failure, and the value must be the one shown.
 void CheckReductionsAgree(std::string_view engineText, const CalculationOutcome& outcome) {
     CountingNotifier cutting;
-    std::vector<Token> tokens;
+    TokenList tokens;
     try {
         tokens = CutIntoTokens(cutting, PrepareWorkingText(engineText), 0);
     } catch (const InvalidArgument&) {
