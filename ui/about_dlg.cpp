@@ -10,7 +10,8 @@
 namespace orvel {
 
 CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
       services_(services),
       ui_(std::make_unique<Ui::CAboutDlg>()) {
     ui_->setupUi(this);

@@ -35,7 +35,8 @@ private slots:
         QTest::newRow("digits joined") << "2 3" << "23" << "" << 1 << 0 << none << true;
         QTest::newRow("constant joined") << "pi 2" << "1.570796326795" << "" << 1 << 0 << none << true;
         QTest::newRow("division by zero") << "5/0" << "0" << "" << 1 << 0 << QStringList{divide} << true;
-        QTest::newRow("two divisions by zero") << "1/0+1/0" << "0" << "" << 1 << 0 << QStringList{divide, divide} << true;
+        QTest::newRow("two divisions by zero") << "1/0+1/0" << "0" << "" << 1 << 0 << QStringList{divide, divide}
+                                               << true;
         // Rejected: the hint, the fault selected in the text as typed, one beep.
         QTest::newRow("empty") << "" << "Enter expression    " << "" << 0 << 1 << none << true;
         QTest::newRow("blanks only") << "   " << "Enter expression    " << "   " << 3 << 1 << none << true;
@@ -244,7 +245,8 @@ private slots:
                         {"topToggle", {7, 3, 20, 16}},
                         {"menuButton", {7, 22, 20, 16}}};
         for (const auto& control : controls) {
-            QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(), MapDialogRect(control.dialogUnits, units));
+            QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(),
+                     MapDialogRect(control.dialogUnits, units));
         }
     }
 

@@ -69,8 +69,9 @@ private slots:
         }
         QFile file(StateFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toHex(' '), QByteArray("01 00 00 00 00 ff ff ff ff 00 00 00 00 64 00 00 00 c8 00 00 00 07 "
-                                                       "56 65 72 64 61 6e 61 f3 ff ff ff 00 00 00 00 00 00 00"));
+        QCOMPARE(file.readAll().toHex(' '),
+                 QByteArray("01 00 00 00 00 ff ff ff ff 00 00 00 00 64 00 00 00 c8 00 00 00 07 "
+                            "56 65 72 64 61 6e 61 f3 ff ff ff 00 00 00 00 00 00 00"));
     }
 
     void everyClosePathSaves_data() {
