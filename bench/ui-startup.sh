@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of the calculator window under Xvfb: milliseconds until its window is mapped and
-# resident memory 2 s after the start, the median of 5 runs, beside a bare Qt dialog with two
-# line edits and three buttons (bench/ui/bare_dialog.cpp, built here). Run by hand on a quiet
+# Start-up of the calculator window under Xvfb: milliseconds until its window is mapped, resident
+# memory 2 s after the start and the processor time used, the median of 5 runs each, beside a
+# bare Qt dialog with two line edits and three buttons (bench/ui/bare_dialog.cpp, built here). Run by hand on a quiet
 # machine; needs Xvfb and the Qt and xcb development files.
 # Usage: bench/ui-startup.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n for another count)
 set -euo pipefail
@@ -39,7 +39,8 @@ export DISPLAY=:$display
 
 median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
 
-# Prints: name, median milliseconds to the window, median resident MB after 2 s.
+# Prints: name, median milliseconds to the window, median resident MB after 2 s, median
+# processor milliseconds.
 measure() {
   local name=$1
   shift
@@ -47,11 +48,12 @@ measure() {
     rm -f "$work/dataclc.dat"  # every run is a first start
     "$work/tools/time_to_map" 2 "$@"
   done >"$work/$name.txt"
-  printf '%-12s %10s %12s\n' "$name" "$(cut -d' ' -f1 "$work/$name.txt" | median)" \
-    "$(cut -d' ' -f2 "$work/$name.txt" | median | awk '{ printf "%.1f", $1 / 1024 }')"
+  printf '%-12s %10s %10s %10s\n' "$name" "$(cut -d' ' -f1 "$work/$name.txt" | median)" \
+    "$(cut -d' ' -f2 "$work/$name.txt" | median | awk '{ printf "%.1f", $1 / 1024 }')" \
+    "$(cut -d' ' -f3 "$work/$name.txt" | median)"
 }
 
 "$work/tools/time_to_map" 2 "$work/tools/bare_dialog" >/dev/null  # warm the file cache
-printf '%-12s %10s %12s\n' program "shown (ms)" "RSS (MB)"
+printf '%-12s %10s %10s %10s\n' program "shown (ms)" "RSS (MB)" "CPU (ms)"
 measure bare-dialog "$work/tools/bare_dialog"
 measure orvel "$work/orvel"

@@ -1,8 +1,11 @@
-// Starts a program on the X display, reports the milliseconds until it maps its first window and
-// its resident memory in kB a given time after the start, then ends it with SIGTERM.
+// Starts a program on the X display, reports the milliseconds until it maps its first window, its
+// resident memory in kB a given time after the start, then ends it with SIGTERM and reports the
+// processor time it used in ms (which, unlike the time to the window, a busy machine hardly
+// changes).
 // Usage: time_to_map SECONDS PROGRAM [ARGUMENT...]
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
@@ -71,12 +74,15 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(memoryAfter));
     const long resident = Running(pid) ? ResidentKilobytes(pid) : -1;
     kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    rusage usage{};
+    wait4(pid, nullptr, 0, &usage);
     xcb_disconnect(connection);
     if (mapMilliseconds < 0 || resident < 0) {
         std::fprintf(stderr, "time_to_map: %s showed no window or ended early\n", argv[2]);
         return 1;
     }
-    std::printf("%.1f %ld\n", mapMilliseconds, resident);
+    const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    std::printf("%.1f %ld %.1f\n", mapMilliseconds, resident,
+                milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
     return 0;
 }
