@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool openbox xclip x11-utils
-  bc hyperfine
+  bc hyperfine libxcb1-dev
 )
 missing=()
 for p in "${packages[@]}"; do

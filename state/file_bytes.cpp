@@ -78,11 +78,14 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
     CreateParentFolders(path);
-    // mkostemp creates a new file of a unique name, exclusively, readable and writable by the user only.
+    // mkostemp creates a new file of a unique name, exclusively; like any settings file it may be
+    // read by others, and only the user may write it.
     std::string newPath = path + ".XXXXXX";
     const int fd = mkostemp(newPath.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    if (WriteNewFile(fd, bytes) && rename(newPath.c_str(), path.c_str()) == 0) return true;
+    const bool readable = fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
+    const bool written = WriteNewFile(fd, bytes);  // closes fd
+    if (readable && written && rename(newPath.c_str(), path.c_str()) == 0) return true;
     unlink(newPath.c_str());
     return false;
 }
