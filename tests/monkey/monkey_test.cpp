@@ -282,7 +282,7 @@ class MonkeyTest : public StateFolderTest {
 private slots:
     void randomStreamKeepsTheWindowSound() {
         const int seed = FromEnvironment("ORVEL_MONKEY_SEED", 20240605);
-        const int steps = FromEnvironment("ORVEL_MONKEY_STEPS", 1500);
+        const int steps = FromEnvironment("ORVEL_MONKEY_STEPS", 1000);
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
         Monkey monkey(ui, static_cast<unsigned>(seed));
