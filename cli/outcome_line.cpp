@@ -10,6 +10,28 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// Every expression gets exactly one output line, so a control character that an "Unknown
+// symbol" hint quotes is written as an escape instead of as itself.
+void AppendVisible(std::string& line, std::string_view text) {
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\r') {
+            line += "\\r";
+        } else if (c == '\t') {
+            line += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            line += "\\x";
+            line += kHex[byte >> 4];
+            line += kHex[byte & 0xF];
+        } else {
+            line += c;
+        }
+    }
+}
+
 }  // namespace
 
 std::string OutcomeLine(const CalculationOutcome& outcome) {
@@ -18,7 +40,7 @@ std::string OutcomeLine(const CalculationOutcome& outcome) {
             return outcome.resultText;
         case CalculationOutcome::Rejected: {
             std::string line = "error: ";
-            line += TrimBlanks(outcome.hint.text);
+            AppendVisible(line, TrimBlanks(outcome.hint.text));
             if (outcome.hint.hasSelection) {
                 line += " [" + std::to_string(outcome.hint.selectionStart) + "," +
                         std::to_string(outcome.hint.selectionEnd) + "]";

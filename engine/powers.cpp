@@ -74,9 +74,10 @@ double IntegerPower(double x, double m) {
     if (std::isnan(m)) return std::numeric_limits<double>::quiet_NaN();
     if (std::fabs(m) > kLargestRepeatedExponent) return std::pow(x, m);
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
-    // A base next to 1 can take up to 2^31 multiplications, seconds by design; fuzzing looks
-    // for faults, not for those, so it takes the library's power for large exponents.
-    if (std::fabs(m) >= 1e6) return std::pow(x, m);
+    // A base next to 1 takes one multiplication per unit of the exponent, slow by design when
+    // many large powers add up; fuzzing looks for faults, not for that, so it takes the
+    // library's power for large exponents.
+    if (std::fabs(m) >= 1e4) return std::pow(x, m);
 #endif
     if (m < 0) return 1 / RepeatedProduct(x, -m);
     return RepeatedProduct(x, m);

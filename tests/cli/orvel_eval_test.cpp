@@ -65,7 +65,7 @@ TEST(OrvelEvalTest, ReadsStandardInputLineByLineWhenGivenNoExpression) {
 
 TEST(OrvelEvalTest, RemovesOnlyOneCarriageReturnPerLine) {
     const ProgramRun run = Eval({}, "2\r\r\n");
-    EXPECT_EQ(run.standardOutput, "error: Unknown symbol '\r' [1,2]\n");
+    EXPECT_EQ(run.standardOutput, "error: Unknown symbol '\\r' [1,2]\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
 

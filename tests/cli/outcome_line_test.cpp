@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/outcome_line.h"
+#include "engine/checker.h"
 
 namespace orvel {
 namespace {
@@ -19,6 +20,23 @@ TEST(OutcomeLineTest, PrintsTheValueOrTheTrimmedHintWithItsSelection) {
         {{CalculationOutcome::Failed, "", {}}, "error: Encountered an improper argument."},
     };
     for (const auto& [outcome, line] : cases) EXPECT_EQ(OutcomeLine(outcome), line);
+}
+
+// One line per expression: a quoted control character must not break the line or hide in it.
+TEST(OutcomeLineTest, WritesQuotedControlCharactersAsEscapes) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"\n", "error: Unknown symbol '\\n' [1,2]"},
+        {"\r", "error: Unknown symbol '\\r' [1,2]"},
+        {"\t", "error: Unknown symbol '\\t' [1,2]"},
+        {std::string(1, '\0'), "error: Unknown symbol '\\x00' [1,2]"},
+        {"\x1b", "error: Unknown symbol '\\x1b' [1,2]"},
+        {"\x7f", "error: Unknown symbol '\\x7f' [1,2]"},
+        {"\xe2\x82\xac", "error: Unknown symbol '\xe2\x82\xac' [1,2]"},
+    };
+    for (const auto& [character, line] : cases) {
+        const CalculationOutcome outcome{CalculationOutcome::Rejected, "", {UnknownSymbolHint(character), true, 1, 2}};
+        EXPECT_EQ(OutcomeLine(outcome), line);
+    }
 }
 
 }  // namespace
