@@ -82,4 +82,20 @@ SignificantDigits SeventeenDigits(double value) {
     return ByConversion(magnitude);
 }
 
+bool AddOneAtLastDigit(std::string& digits, std::size_t start) {
+    for (std::size_t i = digits.size(); i-- > start;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    return true;
+}
+
+const char* NotFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
 }  // namespace orvel

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace orvel {
 
@@ -18,5 +20,12 @@ struct SignificantDigits {
 };
 
 SignificantDigits SeventeenDigits(double value);
+
+// Adds one to the last digit of digits[start..], carrying through 9s; true when the carry runs
+// out of the first digit, which then needs a 1 in front.
+bool AddOneAtLastDigit(std::string& digits, std::size_t start);
+
+// "nan", "-inf" or "inf", the texts every number form writes for values without digits.
+const char* NotFiniteText(double value);
 
 }  // namespace orvel

@@ -27,22 +27,15 @@ std::int32_t TruncateToInt32(double value) {
 // "%e": one digit, the point, six decimals, then at least three exponent digits; rounded half
 // away from zero on the 17-significant-digit form, like every number text here.
 std::string ExponentForm(double value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (!std::isfinite(value)) return NotFiniteText(value);
     const SignificantDigits sig = SeventeenDigits(value);
     const auto digits = sig.Text();
     std::string mantissa(digits.begin(), digits.begin() + 7);
     int exponent = sig.exponent;
-    if (digits[7] >= '5') {
-        int i = 6;
-        while (i >= 0 && mantissa[static_cast<std::size_t>(i)] == '9') mantissa[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0) {
-            ++mantissa[static_cast<std::size_t>(i)];
-        } else {
-            mantissa.insert(mantissa.begin(), '1');
-            mantissa.pop_back();
-            ++exponent;
-        }
+    if (digits[7] >= '5' && AddOneAtLastDigit(mantissa, 0)) {
+        mantissa.insert(mantissa.begin(), '1');  // 9.9999995 becomes 1.000000 at the next power
+        mantissa.pop_back();
+        ++exponent;
     }
     if (value == 0) exponent = 0;
     char exponentText[16];

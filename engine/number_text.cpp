@@ -17,8 +17,7 @@ constexpr double kExactPowersOf10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 
 }  // namespace
 
 std::string FormatFixed(double value, int decimals) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    if (!std::isfinite(value)) return NotFiniteText(value);
     if (decimals < 0) decimals = 0;
 
     const SignificantDigits sig = SeventeenDigits(value);
@@ -38,16 +37,7 @@ std::string FormatFixed(double value, int decimals) {
     }
     const bool roundUp = text.back() >= '5';
     text.pop_back();
-    bool carry = roundUp;
-    for (std::size_t i = text.size(); carry && i-- > start;) {
-        if (text[i] == '9') {
-            text[i] = '0';
-        } else {
-            ++text[i];
-            carry = false;
-        }
-    }
-    if (carry) text.insert(start, 1, '1');
+    if (roundUp && AddOneAtLastDigit(text, start)) text.insert(start, 1, '1');
     if (decimals > 0) text.insert(text.size() - static_cast<std::size_t>(decimals), 1, '.');
     return text;
 }
