@@ -28,8 +28,6 @@ public:
     // The box was emptied: the next Up starts again at the newest entry.
     void EndRecall();
 
-    std::size_t size() const { return entries_.size(); }
-
 private:
     std::deque<QString> entries_;
     std::size_t shown_ = 0;  // index of the recalled entry; entries_.size() when none is recalled
