@@ -9,6 +9,7 @@
 
 #include "engine/settings.h"
 #include "engine/typed_text.h"
+#include "line_editor.h"
 #include "line_splitter.h"
 #include "options.h"
 #include "outcome_line.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     Evaluator evaluate(isatty(STDOUT_FILENO) || isatty(STDIN_FILENO));
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) evaluate(expression);
+    } else if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+        orvel::EditLines([&evaluate](std::string_view line) { evaluate(line); });
     } else {
         orvel::LineSplitter lines;
         std::vector<char> buffer(1 << 16);

@@ -15,6 +15,7 @@
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
+#include "ui/history_keys.h"
 #include "ui/icons.h"
 #include "ui/lower_case_validator.h"
 #include "ui/platform_services.h"
@@ -75,6 +76,9 @@ COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
     ui_->expressionBox->setValidator(new LowerCaseValidator(ui_->expressionBox));
 
+    new HistoryKeys(*ui_->expressionBox, history_);
+    // Only the Result command adds to the history, not a recomputation after an option change.
+    connect(ui_->resultButton, &QPushButton::clicked, this, [this] { history_.Add(ui_->expressionBox->text()); });
     connect(ui_->resultButton, &QPushButton::clicked, this, &COrvelDlg::OnResult);
     connect(ui_->topToggle, &QPushButton::clicked, this, &COrvelDlg::OnTopToggle);
     connect(ui_->menuButton, &QPushButton::clicked, this, &COrvelDlg::OnMenuButton);
@@ -189,6 +193,7 @@ bool COrvelDlg::PreTranslateMessage(QEvent* event) {
     // to that control as usual.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         ui_->expressionBox->setText(QString());
+        history_.EndRecall();
     }
     return false;
 }

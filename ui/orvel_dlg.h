@@ -12,6 +12,7 @@
 
 #include "state/state_file.h"
 #include "state/window_state.h"
+#include "ui/expression_history.h"
 
 class QLineEdit;
 
@@ -84,6 +85,7 @@ private:
     QActionGroup formatGroup_;
     StateFile stateFile_;
     WindowState windowState_;
+    ExpressionHistory history_;
 };
 
 }  // namespace orvel

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real orvel program on an X server with a window manager, driven as a user would drive it:
-# first start without a state file, type an expression, Enter, copy the result, unpin the window,
-# close it through the window manager, check the saved bytes; then a restart that restores the
-# state and a SIGTERM that still saves it.
+# first start without a state file, type an expression, Enter, recall it with Up, copy the result,
+# unpin the window, close it through the window manager, check the saved bytes; then a restart
+# that restores the state and a SIGTERM that still saves it.
 # Usage: end_to_end_test.sh PATH_TO_ORVEL
 set -euo pipefail
 [[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
@@ -109,6 +109,9 @@ is_above || fail "the window does not start on top"
 
 xdotool type --delay 40 '2*(3+4)^2'
 xdotool key Return
+# Escape empties the expression box; Up brings the computed expression back.
+xdotool key Escape Up ctrl+a ctrl+c
+wait_for "the recalled expression on the clipboard" clipboard_is '2*(3+4)^2'
 # Tab moves into the result box and selects its text; copy it.
 xdotool key Tab ctrl+c
 wait_for "the result 98 on the clipboard" clipboard_is 98
