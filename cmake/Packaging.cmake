@@ -34,6 +34,9 @@ install(FILES ${PROJECT_SOURCE_DIR}/res/help/orvel-help.html
               ${PROJECT_SOURCE_DIR}/res/debian/copyright
               ${orvel_generated}/changelog.gz
         DESTINATION ${orvel_doc_dir})
+# Lists the help page in the desktop's documentation browsers.
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/orvel.doc-base
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc-base RENAME orvel)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvel)

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: lintian finds no error or warning; apt installs it; both programs
-# run from PATH; the desktop entry, the AppStream metadata and both manual pages are in place and
-# valid; the window opens through the desktop entry's command and keeps its state in the user's
-# configuration folder, never in a system folder; a purge leaves none of the package's files.
+# The Debian package as a user meets it: lintian finds no error or warning; apt installs it; both
+# programs run from PATH; the desktop entry, the AppStream metadata and both manual pages are in
+# place and valid; the window opens through the desktop entry's command and keeps its state in the
+# user's configuration folder, never in a system folder; a purge leaves none of the package's files.
 # Everything after lintian installs into this system: it runs only as root (as CI runs) and
 # refuses when orvel is installed already.
 # Usage: package_test.sh PATH_TO_DEB
