@@ -12,6 +12,7 @@
 #include "line_editor.h"
 #include "line_splitter.h"
 #include "options.h"
+#include "orvel_version.h"
 #include "outcome_line.h"
 
 namespace {
@@ -65,6 +66,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(orvel::kEvalUsage, stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts("orvel-eval " ORVEL_VERSION);
         return 0;
     }
     orvel::calcSettings = options.settings;

@@ -8,6 +8,7 @@ namespace orvel {
 const char kEvalUsage[] =
     "usage: orvel-eval [--angles degrees|radians] [--round auto|0..9]\n"
     "                  [--format decimal|octal|hex|exponent] [EXPRESSION ...]\n"
+    "       orvel-eval --help | --version\n"
     "Evaluates each EXPRESSION, or each line of standard input when none is given, and prints\n"
     "one line per expression: its value, or 'error: ' and what is wrong.\n";
 
@@ -55,6 +56,10 @@ bool ParseEvalOptions(const std::vector<std::string>& args, EvalOptions& options
         }
         if (arg == "--help") {
             options.help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options.version = true;
             continue;
         }
         const std::size_t equals = arg.find('=');

@@ -10,6 +10,7 @@ struct EvalOptions {
     CalcSettings settings;
     std::vector<std::string> expressions;  // none: read standard input
     bool help = false;
+    bool version = false;
 };
 
 // Parses the command line (without the program name). On bad usage returns false with a

@@ -8,6 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool openbox xclip x11-utils
   bc hyperfine libxcb1-dev
+  dpkg-dev file lintian desktop-file-utils appstream man-db
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the release build, the whole suite again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# Installs what is missing, builds and runs every test: the release build, the Debian package
+# (installed and purged again when run as root), the whole suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
 # ORVEL_FUZZ_SECONDS sets the time per fuzz target (default 60; 0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,6 +12,10 @@ jobs=$(nproc)
 echo "== release build and tests"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+
+echo "== Debian package"
+deb=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)
+bash "$root/tests/package/package_test.sh" "$deb"
 
 echo "== sanitizer build and tests (ASan + UBSan)"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZE=ON -DORVEL_BENCH=OFF

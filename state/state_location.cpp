@@ -10,6 +10,12 @@
 namespace orvel {
 namespace {
 
+#ifdef ORVEL_STATE_IN_CONFIG_FOLDER
+constexpr StatePlace kBuildStatePlace = StatePlace::ConfigFolder;
+#else
+constexpr StatePlace kBuildStatePlace = StatePlace::BesideProgram;
+#endif
+
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 std::string EnvironmentValue(const char* name) {
@@ -33,13 +39,15 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
-std::string ChooseStateFolder(const std::string& exeDir, bool exeDirWritable,
+std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool exeDirWritable,
                               const std::string& xdgConfigHome, const std::string& home) {
-    if (IsAbsolute(exeDir) && exeDirWritable) return exeDir;
+    const bool besideProgram = place == StatePlace::BesideProgram;
+    if (besideProgram && IsAbsolute(exeDir) && exeDirWritable) return exeDir;
     if (IsAbsolute(xdgConfigHome)) return xdgConfigHome + "/orvel";
     if (IsAbsolute(home)) return home + "/.config/orvel";
-    // Nowhere better is known: stay beside the program, where a save fails like any other.
-    return exeDir;
+    // Nowhere better is known: stay beside the program, where a save fails like any other; an
+    // installed program then keeps no state rather than write into a system folder.
+    return besideProgram ? exeDir : "";
 }
 
 bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
@@ -47,9 +55,10 @@ bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(),
 std::string StateFilePath() {
     static const std::string path = [] {
         const std::string exeDir = ExecutableFolder();
-        return ChooseStateFolder(exeDir, IsFolderWritable(exeDir), EnvironmentValue("XDG_CONFIG_HOME"),
-                                 HomeFolder()) +
-               "/dataclc.dat";
+        const std::string folder = ChooseStateFolder(kBuildStatePlace, exeDir, IsFolderWritable(exeDir),
+                                                     EnvironmentValue("XDG_CONFIG_HOME"), HomeFolder());
+        // Without a folder the path stays empty, so that reading and saving fail quietly.
+        return folder.empty() ? folder : folder + "/dataclc.dat";
     }();
     return path;
 }

@@ -3,14 +3,19 @@
 
 namespace orvel {
 
-// Full path of "dataclc.dat": beside the executable when that folder is writable, otherwise in
-// $XDG_CONFIG_HOME/orvel (~/.config/orvel). Chosen once per run.
+// Where a build keeps the state file: beside the program when its folder is writable, or always
+// in the user's configuration folder (an installed program must never write into a system folder
+// such as /usr/bin, even when run as root).
+enum class StatePlace { BesideProgram, ConfigFolder };
+
+// Full path of "dataclc.dat" at this build's place; without the program's folder it is in
+// $XDG_CONFIG_HOME/orvel (~/.config/orvel). Chosen once per run; "" when no folder is known.
 std::string StateFilePath();
 
-// The folder of the state file. exeDir is the executable's folder ("" when unknown); xdgConfigHome
-// and home are the environment's values ("" when unset). Relative values are ignored, as the XDG
-// rules ask.
-std::string ChooseStateFolder(const std::string& exeDir, bool exeDirWritable,
+// The folder of the state file ("" when none may be used). exeDir is the executable's folder
+// ("" when unknown); xdgConfigHome and home are the environment's values ("" when unset).
+// Relative values are ignored, as the XDG rules ask.
+std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool exeDirWritable,
                               const std::string& xdgConfigHome, const std::string& home);
 
 // Whether this process may create files in folder.

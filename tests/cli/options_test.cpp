@@ -47,6 +47,21 @@ TEST(ParseEvalOptionsTest, ReadsSettingsExpressionsAndHelp) {
     }
 }
 
+TEST(ParseEvalOptionsTest, ReadsTheVersionRequestAnywhere) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"1+1", "--version"}}) {
+        EvalOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseEvalOptions(args, options, error)) << error;
+        EXPECT_TRUE(options.version) << ::testing::PrintToString(args);
+        EXPECT_FALSE(options.help) << ::testing::PrintToString(args);
+    }
+    EvalOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseEvalOptions({"--", "--version"}, options, error)) << error;
+    EXPECT_FALSE(options.version);
+    EXPECT_EQ(options.expressions, std::vector<std::string>{"--version"});
+}
+
 struct BadUsageCase {
     std::vector<std::string> args;
     std::string culprit;  // what the message names

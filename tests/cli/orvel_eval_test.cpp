@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "orvel_version.h"
 #include "run_program.h"
 #include "terminal_session.h"
 
@@ -149,9 +150,16 @@ TEST(OrvelEvalTest, PrintsUsageForHelp) {
     const ProgramRun run = Eval({"--help"});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_TRUE(run.standardOutput.starts_with("usage: orvel-eval")) << run.standardOutput;
-    for (const char* word : {"--angles", "--round", "--format", "EXPRESSION"}) {
+    for (const char* word : {"--angles", "--round", "--format", "--version", "EXPRESSION"}) {
         EXPECT_NE(run.standardOutput.find(word), std::string::npos) << word;
     }
+    EXPECT_EQ(run.standardError, "");
+}
+
+TEST(OrvelEvalTest, PrintsItsVersion) {
+    const ProgramRun run = Eval({"--version"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.standardOutput, "orvel-eval " ORVEL_VERSION "\n");
     EXPECT_EQ(run.standardError, "");
 }
 

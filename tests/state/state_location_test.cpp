@@ -11,6 +11,7 @@ namespace {
 
 struct FolderCase {
     const char* situation;
+    StatePlace place;
     std::string exeDir;
     bool exeDirWritable;
     std::string xdgConfigHome;
@@ -24,18 +25,26 @@ class ChooseStateFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ChooseStateFolderTest, PicksTheFolder) {
     const auto& c = GetParam();
-    EXPECT_EQ(ChooseStateFolder(c.exeDir, c.exeDirWritable, c.xdgConfigHome, c.home), c.expected);
+    EXPECT_EQ(ChooseStateFolder(c.place, c.exeDir, c.exeDirWritable, c.xdgConfigHome, c.home), c.expected);
 }
+
+constexpr StatePlace kBeside = StatePlace::BesideProgram;
+constexpr StatePlace kConfig = StatePlace::ConfigFolder;
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, ChooseStateFolderTest,
     testing::Values(
-        FolderCase{"writable program folder", "/opt/orvel", true, "/u/.x", "/u", "/opt/orvel"},
-        FolderCase{"read-only program folder", "/usr/bin", false, "/u/.x", "/u", "/u/.x/orvel"},
-        FolderCase{"read-only, XDG unset", "/usr/bin", false, "", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"read-only, XDG relative", "/usr/bin", false, "cfg", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"program folder unknown", "", true, "", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"nowhere else known", "/usr/bin", false, "", "", "/usr/bin"}),
+        FolderCase{"writable program folder", kBeside, "/opt/orvel", true, "/u/.x", "/u", "/opt/orvel"},
+        FolderCase{"read-only program folder", kBeside, "/usr/bin", false, "/u/.x", "/u", "/u/.x/orvel"},
+        FolderCase{"read-only, XDG unset", kBeside, "/usr/bin", false, "", "/home/u", "/home/u/.config/orvel"},
+        FolderCase{"read-only, XDG relative", kBeside, "/usr/bin", false, "cfg", "/home/u", "/home/u/.config/orvel"},
+        FolderCase{"program folder unknown", kBeside, "", true, "", "/home/u", "/home/u/.config/orvel"},
+        FolderCase{"nowhere else known", kBeside, "/usr/bin", false, "", "", "/usr/bin"},
+        FolderCase{"nothing known at all", kBeside, "", false, "", "", ""},
+        FolderCase{"installed, run as root", kConfig, "/usr/bin", true, "", "/root", "/root/.config/orvel"},
+        FolderCase{"installed, XDG set", kConfig, "/usr/bin", true, "/u/.x", "/u", "/u/.x/orvel"},
+        FolderCase{"installed, read-only folder", kConfig, "/usr/bin", false, "cfg", "/u", "/u/.config/orvel"},
+        FolderCase{"installed, nowhere else known", kConfig, "/usr/bin", true, "", "relative", ""}),
     [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.situation); });
 
 TEST(IsFolderWritableTest, AnswersForRealFolders) {
@@ -45,14 +54,19 @@ TEST(IsFolderWritableTest, AnswersForRealFolders) {
     if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
     ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
     EXPECT_FALSE(IsFolderWritable(folder.path()));
-    EXPECT_EQ(ChooseStateFolder(folder.path(), IsFolderWritable(folder.path()), "", "/home/u"),
+    EXPECT_EQ(ChooseStateFolder(StatePlace::BesideProgram, folder.path(), IsFolderWritable(folder.path()), "", "/home/u"),
               "/home/u/.config/orvel");
 }
 
 TEST(StateFilePathTest, IsBesideThisProgramOnlyWhenItsFolderIsWritable) {
     const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
     const std::string path = StateFilePath();
-    if (IsFolderWritable(exeDir)) {
+#ifdef ORVEL_STATE_IN_CONFIG_FOLDER
+    constexpr bool kBuiltForConfigFolder = true;
+#else
+    constexpr bool kBuiltForConfigFolder = false;
+#endif
+    if (!kBuiltForConfigFolder && IsFolderWritable(exeDir)) {
         EXPECT_EQ(path, exeDir + "/dataclc.dat");
     } else {
         EXPECT_TRUE(path.ends_with("/orvel/dataclc.dat")) << path;

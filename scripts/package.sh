@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the release programs for installation (state file in the
+# user's configuration folder) and makes the Debian package orvel_<version>_<arch>.deb.
+# The last line printed is the package file's path.
+# Usage: scripts/package.sh [BUILD_DIR]   (default: build-package; an existing one is reused)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+dir=$(realpath -m "${1:-$root/build-package}")
+"$root/scripts/install-deps.sh"
+# Debian's hardening flags (fortified functions, read-only relocations bound at start); the build
+# type sets the optimisation and the package is stripped, so neither -O2 nor -g is wanted.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
+# From the source folder, so that the file names built into the programs start at it.
+cd "$root"
+"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DORVEL_STATE_IN_CONFIG_FOLDER=ON \
+  -DORVEL_GUI=ON -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF -DORVEL_SANITIZE=OFF -DORVEL_FUZZ=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+rm -f "$dir"/orvel_*.deb
+(cd "$dir" && cpack -G DEB)
+packages=("$dir"/orvel_*.deb)
+[ -f "${packages[0]}" ] || { echo "package.sh: cpack made no package in $dir" >&2; exit 1; }
+echo "${packages[0]}"
