@@ -8,6 +8,8 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool openbox xclip x11-utils
   bc hyperfine libxcb1-dev
+  # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
+  mutter kwin-wayland xwayland qt6-wayland x11-apps dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

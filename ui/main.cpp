@@ -1,7 +1,10 @@
 #include "ui/orvel_app.h"
+#include "ui/platform_choice.h"
 
 int main(int argc, char** argv) {
+    const bool chosen = orvel::ChoosePlatform(argc, argv);
     orvel::COrvelApp application(argc, argv);
+    orvel::ForgetPlatformChoice(chosen);
     application.InitInstance();
     return 0;
 }
