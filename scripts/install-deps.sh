@@ -9,7 +9,7 @@ packages=(
   xvfb xdotool openbox xclip x11-utils
   bc hyperfine libxcb1-dev
   # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
-  mutter kwin-wayland xwayland qt6-wayland x11-apps dbus at-spi2-core python3-pyatspi
+  mutter kwin-wayland xwayland qt6-wayland x11-apps wmctrl dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do
