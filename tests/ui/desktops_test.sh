@@ -17,22 +17,10 @@ mutter) compositor=mutter ;;
 kwin) compositor=kwin_wayland ;;
 *) echo "unknown desktop: $desktop" >&2; exit 2 ;;
 esac
-missing=()
-for tool in "$compositor" Xwayland dbus-run-session xdotool xprop xwininfo xlogo wmctrl od; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-  echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
-
-# A session bus of its own, as a desktop login has; it ends with the test.
-if [[ -z ${ORVEL_TEST_SESSION_BUS:-} ]]; then
-  ORVEL_TEST_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$(dirname "$0")/orvel_session.sh"
-
+require_tools "$compositor" Xwayland dbus-run-session xdotool xprop xwininfo xlogo wmctrl od
+in_own_session_bus "$@"
+begin_session
 socket=orvel-test-$$
 case $desktop in
 mutter)
@@ -65,7 +53,6 @@ kwin)
   ;;
 esac
 export DISPLAY=$display WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_for "the compositor's window manager" wm_running
 
 # Window ids from bottom to top, in xdotool's decimal form.

@@ -10,28 +10,10 @@ set -euo pipefail
 program=${1:?usage: end_to_end_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
-missing=()
-for tool in Xvfb openbox xdotool xclip xprop xwininfo od; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-  echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
-
 source "$(dirname "$0")/orvel_session.sh"
-
-# Xvfb picks a free display and writes its number to the pipe. Without -noreset the server would
-# start afresh whenever its last client leaves, dropping whoever connects at that moment.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "the window manager" wm_running
+require_tools Xvfb openbox xdotool xclip xprop xwininfo od
+begin_session
+start_xvfb_with_openbox
 
 clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 

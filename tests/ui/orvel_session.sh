@@ -1,18 +1,52 @@
-# Sourced by the tests that drive the real orvel program on an X display: a private folder for the
-# program and its state file, reports, waiting, starting the program, reading its window and the
-# saved record. The sourcing script sets `program` and `deadline` (in SECONDS) first.
+# Sourced by the tests that drive the real orvel program on an X display: the tools they need, a
+# private folder for the program and its state file, reports, waiting, starting the program,
+# reading its window and the saved record. The sourcing script sets `program` and `deadline` (in
+# SECONDS), then calls begin_session.
 
-work=$(mktemp -d)
-pids=()
+# Ends the test when a tool is missing.
+require_tools() {
+  local missing=() tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  if ((${#missing[@]})); then
+    echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
+    exit 1
+  fi
+}
+
+# Runs the test script again with the same arguments in a session bus of its own, as a desktop
+# login has one; the bus ends with the test.
+in_own_session_bus() {
+  if [[ -z ${ORVEL_TEST_SESSION_BUS:-} ]]; then
+    ORVEL_TEST_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+}
+
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
-trap cleanup EXIT
 
-# Reports on the test's own standard error, also from a check whose output is silenced.
-exec {report}>&2
+# A folder of its own for the program (its state file goes beside the executable) and for its
+# home, configuration and runtime files; everything started goes into pids and ends with the test.
+begin_session() {
+  work=$(mktemp -d)
+  pids=()
+  trap cleanup EXIT
+  # Reports on the test's own standard error, also from a check whose output is silenced.
+  exec {report}>&2
+  mkdir "$work/bin" "$work/home"
+  cp "$program" "$work/bin/orvel"
+  state=$work/bin/dataclc.dat
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_RUNTIME_DIR=$work/home/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Reports the failure and the program's last output, and ends the test.
 fail() {
   echo "FAIL: $*" >&"$report"
   [[ -s $work/orvel.log ]] && tail -n 60 "$work/orvel.log" >&"$report"
@@ -29,14 +63,22 @@ wait_for() {
   done
 }
 
-# The state file goes beside the executable, so the program runs from a folder of its own.
-mkdir "$work/bin" "$work/home"
-cp "$program" "$work/bin/orvel"
-state=$work/bin/dataclc.dat
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-export XDG_RUNTIME_DIR=$work/home/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# An X server of its own with openbox as the window manager; sets DISPLAY.
+start_xvfb_with_openbox() {
+  local display
+  # Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
+  # would start afresh whenever its last client leaves, dropping whoever connects at that moment.
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$display
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "the window manager" wm_running
+}
 
 window=
 orvel_shown() {
