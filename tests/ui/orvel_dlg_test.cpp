@@ -248,8 +248,9 @@ private slots:
         } controls[] = {{"expressionBox", {32, 3, 212, 16}},
                         {"resultBox", {32, 22, 171, 16}},
                         {"resultButton", {208, 22, 36, 16}},
-                        {"topToggle", {7, 3, 20, 16}},
-                        {"menuButton", {7, 22, 20, 16}}};
+                        // Wider than the template's 20 units so that "Menu" fits with the style's margins.
+                        {"topToggle", {3, 3, 24, 16}},
+                        {"menuButton", {3, 22, 24, 16}}};
         for (const auto& control : controls) {
             QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(),
                      MapDialogRect(control.dialogUnits, units));

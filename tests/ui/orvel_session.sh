@@ -109,11 +109,11 @@ is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 is_not_above() { ! is_above; }
 exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
 
-# Clicks "<", which sits at 7,3 in a 251 x 41 dialog-unit window, 20 x 16 units large.
+# Clicks "<", which sits at 3,3 in a 251 x 41 dialog-unit window, 24 x 16 units large.
 click_top_toggle() {
   local width height
   read -r _ _ width height < <(geometry)
-  xdotool mousemove --window "$window" $((width * 17 / 251)) $((height * 11 / 41)) click 1
+  xdotool mousemove --window "$window" $((width * 15 / 251)) $((height * 11 / 41)) click 1
 }
 
 le32() { printf '%02x %02x %02x %02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
