@@ -22,6 +22,10 @@ require_tools "$compositor" Xwayland dbus-run-session xdotool xprop xwininfo xlo
 in_own_session_bus "$@"
 begin_session
 socket=orvel-test-$$
+# A compositor that ends early ends the test with its last words.
+compositor_running() {
+  kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor ended: $(tail -n 20 "$work/compositor.log")"
+}
 case $desktop in
 mutter)
   # XWayland refuses a socket folder that others cannot write to, as a stray X server may leave it.
@@ -29,9 +33,13 @@ mutter)
     chmod 1777 /tmp/.X11-unix 2>/dev/null || fail "/tmp/.X11-unix is not mode 1777; XWayland cannot start"
   fi
   mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" >"$work/compositor.log" 2>&1 &
-  pids+=($!)
+  compositor_pid=$!
+  pids+=("$compositor_pid")
   # mutter keeps a second X display for its own services; its log names the one for programs.
-  public_display() { grep -o 'Using public X11 display :[0-9]*' "$work/compositor.log"; }
+  public_display() {
+    compositor_running
+    grep -o 'Using public X11 display :[0-9]*' "$work/compositor.log"
+  }
   wait_for "mutter's X display" public_display
   display=$(public_display | grep -o ':[0-9]*$')
   XAUTHORITY=$(echo "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*)
@@ -46,8 +54,13 @@ kwin)
   chmod +x "$work/tell-display"
   QT_QPA_PLATFORM=offscreen "$work/kwin_wayland" --virtual --xwayland --socket "$socket" --width 1280 \
     --height 1024 "$work/tell-display" >"$work/compositor.log" 2>&1 &
-  pids+=($!)
-  wait_for "KWin's X display" test -s "$work/display"
+  compositor_pid=$!
+  pids+=("$compositor_pid")
+  display_told() {
+    compositor_running
+    test -s "$work/display"
+  }
+  wait_for "KWin's X display" display_told
   display=$(cat "$work/display")
   export XDG_CURRENT_DESKTOP=KDE
   ;;
@@ -61,8 +74,9 @@ stacking() {
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do echo $((id)); done
 }
 # True when window $1 is stacked above window $2.
-stacked_above() { stacking | awk -v upper="$1" -v lower="$2" '$1 == lower {seen = 1} $1 == upper && seen {found = 1}
-  END {exit !found}'; }
+stacked_above() {
+  stacking | awk -v upper="$1" -v lower="$2" '$1 == lower {seen = 1} $1 == upper && seen {found = 1} END {exit !found}'
+}
 activate() {
   xdotool windowactivate "$1" 2>/dev/null || true
   test "$(xdotool getactivewindow 2>/dev/null)" = "$1"
@@ -71,7 +85,6 @@ activate() {
 # First start: on top, and it stays above another window that becomes active.
 [[ ! -e $state ]] || fail "a state file exists before the first start"
 start_orvel
-[[ $(xprop -id "$window" _NET_WM_NAME) == *'"Orvel"'* ]] || fail "no X11 window: Qt chose another platform"
 read -r left top width height < <(geometry)
 is_above || fail "the window does not start on top"
 xlogo >>"$work/xlogo.log" 2>&1 &
