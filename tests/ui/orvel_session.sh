@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the tests that drive the real orvel program on an X display: the tools they need, a
 # private folder for the program and its state file, reports, waiting, starting the program,
 # reading its window and the saved record. The sourcing script sets `program` and `deadline` (in
