@@ -9,6 +9,8 @@ packages=(
   xvfb xdotool openbox xclip x11-utils
   bc hyperfine libxcb1-dev
   dpkg-dev file lintian desktop-file-utils appstream man-db
+  # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
+  mutter kwin-wayland xwayland qt6-wayland x11-apps wmctrl dbus at-spi2-core python3-pyatspi
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -80,7 +80,10 @@ COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
     // Only the Result command adds to the history, not a recomputation after an option change.
     connect(ui_->resultButton, &QPushButton::clicked, this, [this] { history_.Add(ui_->expressionBox->text()); });
     connect(ui_->resultButton, &QPushButton::clicked, this, &COrvelDlg::OnResult);
-    connect(ui_->topToggle, &QPushButton::clicked, this, &COrvelDlg::OnTopToggle);
+    // A click and a screen reader's toggle action both change the checked state first.
+    connect(ui_->topToggle, &QPushButton::toggled, this, [this](bool checked) {
+        if (checked != windowState_.onTop) OnTopToggle();
+    });
     connect(ui_->menuButton, &QPushButton::clicked, this, &COrvelDlg::OnMenuButton);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &COrvelDlg::OnHelpInfo);
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -125,7 +128,7 @@ void COrvelDlg::SetDefaultState() {
 void COrvelDlg::ApplyWindowState() {
     boxFont_ = FontFromDescription(windowState_.font);
     SetBoxFont(boxFont_);
-    ui_->topToggle->setIcon(windowState_.onTop ? onTopIcon_ : notOnTopIcon_);
+    ShowOnTopState();
     PlaceWindow(windowState_.position);
     MarkItem(anglesGroup_, kRadiansCommand - (calcSettings.degrees ? 1 : 0));
     MarkItem(roundGroup_, std::int64_t{calcSettings.roundingDigits} + kRoundFirstDigitCommand);
@@ -175,7 +178,7 @@ void COrvelDlg::OnTopToggle() {
     windowState_.windowRect = CaptureWindowRect();
     windowState_.onTop = !windowState_.onTop;
     PlaceWindow({windowState_.windowRect.left, windowState_.windowRect.top});
-    ui_->topToggle->setIcon(windowState_.onTop ? onTopIcon_ : notOnTopIcon_);
+    ShowOnTopState();
     ui_->expressionBox->setFocus();
 }
 
@@ -237,6 +240,12 @@ void COrvelDlg::PlaceWindow(Point position) {
     } else {
         setWindowFlags(flags);
     }
+}
+
+void COrvelDlg::ShowOnTopState() {
+    ui_->topToggle->setIcon(windowState_.onTop ? onTopIcon_ : notOnTopIcon_);
+    // Screen readers read the pin from the checked state.
+    ui_->topToggle->setChecked(windowState_.onTop);
 }
 
 void COrvelDlg::SetBoxFont(const QFont& font) {

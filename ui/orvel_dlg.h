@@ -63,6 +63,8 @@ private:
     void UpdateData(bool saveAndValidate);
     Rect CaptureWindowRect() const;
     void PlaceWindow(Point position);
+    // The pin of "<": its icon and its checked state.
+    void ShowOnTopState();
     void SetBoxFont(const QFont& font);
     void OnFontCommand();
     // Marks the item of commandId in group and clears the others; no mark when none has it.

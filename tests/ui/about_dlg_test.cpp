@@ -1,4 +1,5 @@
 // The About box and its link controls.
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QHelpEvent>
@@ -81,6 +82,36 @@ private slots:
 
         QTest::mouseClick(&control, Qt::LeftButton, {}, QPoint(2, 2));
         QCOMPARE(services.opened, (std::vector<QUrl>{QUrl(target)}));
+
+        // A screen reader sees a link named by its text, and its press action is a click.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&control);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), control.text());
+        QCOMPARE(accessible->text(QAccessible::Description), tooltip);
+        QVERIFY(accessible->state().linked);
+        QCOMPARE(accessible->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(services.opened, (std::vector<QUrl>{QUrl(target), QUrl(target)}));
+    }
+
+    void otherControlsKeepTheirOwnRoles_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("version") << "versionLabel" << QAccessible::StaticText << "Orvel ver. 2.7";
+        QTest::newRow("home label") << "homeLabel" << QAccessible::StaticText << "Home page:";
+        QTest::newRow("OK") << "okButton" << QAccessible::Button << "OK";
+    }
+
+    void otherControlsKeepTheirOwnRoles() {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(about.findChild<QWidget*>(control));
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
     void linkLooksLikeALinkAndUnderlinesWhileHovered() {

@@ -10,96 +10,12 @@ set -euo pipefail
 program=${1:?usage: end_to_end_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
-missing=()
-for tool in Xvfb openbox xdotool xclip xprop xwininfo od; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if ((${#missing[@]})); then
-  echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
-  exit 1
-fi
+source "$(dirname "$0")/orvel_session.sh"
+require_tools Xvfb openbox xdotool xclip xprop xwininfo od
+begin_session
+start_xvfb_with_openbox
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Reports on the test's own standard error, also from a check whose output is silenced.
-exec {report}>&2
-fail() {
-  echo "FAIL: $*" >&"$report"
-  [[ -s $work/orvel.log ]] && tail -n 60 "$work/orvel.log" >&"$report"
-  exit 1
-}
-
-# Runs the command until it succeeds; fails the test at the deadline.
-wait_for() {
-  local what=$1
-  shift
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
-
-# The state file goes beside the executable, so the program runs from a folder of its own.
-mkdir "$work/bin" "$work/home"
-cp "$program" "$work/bin/orvel"
-state=$work/bin/dataclc.dat
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-export XDG_RUNTIME_DIR=$work/home/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-# Xvfb picks a free display and writes its number to the pipe. Without -noreset the server would
-# start afresh whenever its last client leaves, dropping whoever connects at that moment.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$display
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_for "the window manager" wm_running
-
-window=
-orvel_shown() {
-  kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended before its window showed"
-  xdotool search --onlyvisible --name '^Orvel$'
-}
-start_orvel() {
-  "$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
-  orvel_pid=$!
-  pids+=("$orvel_pid")
-  wait_for "the Orvel window" orvel_shown
-  window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
-  wait_for "the window to be active" test "$(xdotool getactivewindow 2>/dev/null)" = "$window"
-}
-
-# Client geometry: "x y width height"; the frame's top-left is x,y less the frame's left and top.
-geometry() {
-  xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
-    /Relative upper-left X/ {rx=$NF} /Relative upper-left Y/ {ry=$NF} /Width/ {w=$NF} /Height/ {h=$NF}
-    END {print x - rx, y - ry, w, h}'
-}
-
-is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
-is_not_above() { ! is_above; }
 clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
-exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
-
-le32() { printf '%02x %02x %02x %02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
-# The 40-byte record of the default options and font with the on-top byte $1, at $2,$3.
-expected_record() {
-  echo "$1 00 00 00 00 ff ff ff ff 00 00 00 00 $(le32 "$2") $(le32 "$3") 07 56 65 72 64 61 6e 61" \
-    "f3 ff ff ff 00 00 00 00 00 00 00"
-}
-record() { od -An -v -tx1 "$state" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
 # First start: no state file, so the window is centred and stays on top.
 [[ ! -e $state ]] || fail "a state file exists before the first start"
@@ -116,29 +32,20 @@ wait_for "the recalled expression on the clipboard" clipboard_is '2*(3+4)^2'
 xdotool key Tab ctrl+c
 wait_for "the result 98 on the clipboard" clipboard_is 98
 
-# "<" sits at 7,3 in a 251 x 41 dialog-unit window, 20 x 16 units large.
-xdotool mousemove --window "$window" $((width * 17 / 251)) $((height * 11 / 41)) click 1
+click_top_toggle
 wait_for "the window to leave the top" is_not_above
 [[ "$(geometry)" == "$left $top $width $height" ]] || fail "the toggle moved the window: $(geometry)"
 
 # Close through the window manager (openbox closes the active window on Alt+F4).
 xdotool key alt+F4
-wait_for "orvel to exit after Alt+F4" exited
-wait "$orvel_pid" || fail "orvel exited with status $?"
-[[ "$(record)" == "$(expected_record 00 "$left" "$top")" ]] ||
-  fail "state after closing: $(record), expected $(expected_record 00 "$left" "$top")"
+expect_saved_after Alt+F4 00
 
 # Restart: the saved position and the unpinned state come back; SIGTERM still saves.
-start_orvel
-is_not_above || fail "the restarted window is on top again"
-[[ "$(geometry)" == "$left $top $width $height" ]] || fail "the restarted window moved: $(geometry)"
-xdotool mousemove --window "$window" $((width * 17 / 251)) $((height * 11 / 41)) click 1
+restart_unpinned
+click_top_toggle
 wait_for "the window to go back on top" is_above
 rm "$state"
 kill -TERM "$orvel_pid"
-wait_for "orvel to exit after SIGTERM" exited
-wait "$orvel_pid" || fail "orvel exited with status $? after SIGTERM"
-[[ -e $state && "$(record)" == "$(expected_record 01 "$left" "$top")" ]] ||
-  fail "state after SIGTERM: $(record), expected $(expected_record 01 "$left" "$top")"
+expect_saved_after SIGTERM 01
 
 echo "1 passed, 0 failed"

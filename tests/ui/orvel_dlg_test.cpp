@@ -1,4 +1,5 @@
 // The calculator window: requests and their three outcomes, keys, the on-top toggle, the form.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -205,10 +206,15 @@ private slots:
         const QImage notOnTop = IconImage(LoadIcon(kNotOnTopIcon));
         QVERIFY(!onTop.isNull() && onTop != notOnTop);
         QCOMPARE(IconImage(ui.topToggle().icon()), onTop);
+        QVERIFY(ui.topToggle().isChecked());
 
         for (const bool expectOnTop : {false, true}) {
             QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
             QCOMPARE(ui.dialog.windowState().onTop, expectOnTop);
+            QCOMPARE(ui.topToggle().isChecked(), expectOnTop);
+            ui.dialog.OnTopToggle();  // not through a click: the checked state still follows
+            QCOMPARE(ui.topToggle().isChecked(), !expectOnTop);
+            ui.dialog.OnTopToggle();
             QCOMPARE(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
             QCOMPARE(ui.dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
             QCOMPARE(IconImage(ui.topToggle().icon()), expectOnTop ? onTop : notOnTop);
@@ -242,8 +248,9 @@ private slots:
         } controls[] = {{"expressionBox", {32, 3, 212, 16}},
                         {"resultBox", {32, 22, 171, 16}},
                         {"resultButton", {208, 22, 36, 16}},
-                        {"topToggle", {7, 3, 20, 16}},
-                        {"menuButton", {7, 22, 20, 16}}};
+                        // Wider than the template's 20 units so that "Menu" fits with the style's margins.
+                        {"topToggle", {3, 3, 24, 16}},
+                        {"menuButton", {3, 22, 24, 16}}};
         for (const auto& control : controls) {
             QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(),
                      MapDialogRect(control.dialogUnits, units));
@@ -256,7 +263,6 @@ private slots:
         QCOMPARE(ui.resultButton().text(), QStringLiteral("Result"));
         QVERIFY(ui.resultButton().isDefault());
         QCOMPARE(ui.menuButton().text(), QStringLiteral("Menu"));
-        QCOMPARE(ui.topToggle().accessibleName(), QStringLiteral("<"));
         QCOMPARE(ui.topToggle().toolTip(), QStringLiteral("Top / No-top toggle"));
         QCOMPARE(ui.resultButton().toolTip(), QStringLiteral("Result (Enter)"));
         QVERIFY(!ui.resultBox().isReadOnly());
@@ -274,6 +280,41 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!ui.dialog.windowIcon().isNull());
+    }
+
+    void controlsTellScreenReadersWhatTheyAre() {
+        DialogUnderTest ui(StateFile());
+        const struct {
+            const char* control;
+            QAccessible::Role role;
+            const char* name;
+            const char* description;
+        } controls[] = {{"expressionBox", QAccessible::EditableText, "Expression", ""},
+                        {"resultBox", QAccessible::EditableText, "Result", ""},
+                        {"resultButton", QAccessible::Button, "Result", "Result (Enter)"},
+                        {"topToggle", QAccessible::CheckBox, "Always on top", "Top / No-top toggle"},
+                        {"menuButton", QAccessible::Button, "Menu", "Options"}};
+        for (const auto& control : controls) {
+            QAccessibleInterface* accessible =
+                QAccessible::queryAccessibleInterface(&ui.control(QString::fromLatin1(control.control)));
+            QVERIFY(accessible);
+            QCOMPARE(accessible->role(), control.role);
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromLatin1(control.name));
+            QCOMPARE(accessible->text(QAccessible::Description), QString::fromLatin1(control.description));
+        }
+        QAccessibleInterface* toggle = QAccessible::queryAccessibleInterface(&ui.topToggle());
+        QVERIFY(toggle->state().checkable);
+        QVERIFY(toggle->state().checked);
+        // What a screen reader offers: pressing and toggling, each the same as a click.
+        bool expectOnTop = true;
+        for (const QString& action : {QAccessibleActionInterface::pressAction(),
+                                      QAccessibleActionInterface::toggleAction()}) {
+            expectOnTop = !expectOnTop;
+            toggle->actionInterface()->doAction(action);
+            QTRY_COMPARE(ui.dialog.windowState().onTop, expectOnTop);
+            QCOMPARE(toggle->state().checked, expectOnTop);
+            QCOMPARE(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
+        }
     }
 
 private:

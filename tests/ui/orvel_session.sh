@@ -1,0 +1,142 @@
+# shellcheck shell=bash
+# Sourced by the tests that drive the real orvel program on an X display: the tools they need, a
+# private folder for the program and its state file, reports, waiting, starting the program,
+# reading its window and the saved record. The sourcing script sets `program` and `deadline` (in
+# SECONDS), then calls begin_session.
+
+# Ends the test when a tool is missing.
+require_tools() {
+  local missing=() tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+  done
+  if ((${#missing[@]})); then
+    echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
+    exit 1
+  fi
+}
+
+# Runs the test script again with the same arguments in a session bus of its own, as a desktop
+# login has one; the bus ends with the test.
+in_own_session_bus() {
+  if [[ -z ${ORVEL_TEST_SESSION_BUS:-} ]]; then
+    ORVEL_TEST_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+}
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+# A folder of its own for the program (its state file goes beside the executable) and for its
+# home, configuration and runtime files; everything started goes into pids and ends with the test.
+begin_session() {
+  work=$(mktemp -d)
+  pids=()
+  trap cleanup EXIT
+  # Reports on the test's own standard error, also from a check whose output is silenced.
+  exec {report}>&2
+  mkdir "$work/bin" "$work/home"
+  cp "$program" "$work/bin/orvel"
+  state=$work/bin/dataclc.dat
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_RUNTIME_DIR=$work/home/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# Reports the failure and the program's last output, and ends the test.
+fail() {
+  echo "FAIL: $*" >&"$report"
+  [[ -s $work/orvel.log ]] && tail -n 60 "$work/orvel.log" >&"$report"
+  exit 1
+}
+
+# Runs the command until it succeeds; fails the test at the deadline.
+wait_for() {
+  local what=$1
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# An X server of its own with openbox as the window manager; sets DISPLAY.
+start_xvfb_with_openbox() {
+  local display
+  # Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
+  # would start afresh whenever its last client leaves, dropping whoever connects at that moment.
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=:$display
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_for "the window manager" wm_running
+}
+
+window=
+orvel_shown() {
+  kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended before its window showed"
+  xdotool search --onlyvisible --name '^Orvel$'
+}
+start_orvel() {
+  "$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+  orvel_pid=$!
+  pids+=("$orvel_pid")
+  wait_for "the Orvel window" orvel_shown
+  window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
+  wait_for "the window to be active" test "$(xdotool getactivewindow 2>/dev/null)" = "$window"
+}
+
+# The frame's top-left and the client's size: "x y width height". The frame is the client's place
+# less the extents the window manager gives its frame; a compositor's frame may also have an
+# invisible border for resizing, which is not part of the window's place.
+geometry() {
+  local extents
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,)
+  xwininfo -id "$window" | awk -v extents="${extents:-0 0 0 0}" '
+    /Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} /Width/ {w=$NF} /Height/ {h=$NF}
+    END {split(extents, e, " "); print x - e[1], y - e[3], w, h}'
+}
+
+is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+is_not_above() { ! is_above; }
+exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
+
+# Clicks "<", which sits at 3,3 in a 251 x 41 dialog-unit window, 24 x 16 units large.
+click_top_toggle() {
+  local width height
+  read -r _ _ width height < <(geometry)
+  xdotool mousemove --window "$window" $((width * 15 / 251)) $((height * 11 / 41)) click 1
+}
+
+le32() { printf '%02x %02x %02x %02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
+# The 40-byte record of the default options and font with the on-top byte $1, at $2,$3.
+expected_record() {
+  echo "$1 00 00 00 00 ff ff ff ff 00 00 00 00 $(le32 "$2") $(le32 "$3") 07 56 65 72 64 61 6e 61" \
+    "f3 ff ff ff 00 00 00 00 00 00 00"
+}
+record() { od -An -v -tx1 "$state" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# The program ended after $1 with status 0 and saved on-top byte $2 and the place read into left
+# and top.
+expect_saved_after() {
+  wait_for "orvel to exit after $1" exited
+  wait "$orvel_pid" || fail "orvel exited with status $? after $1"
+  [[ "$(record)" == "$(expected_record "$2" "$left" "$top")" ]] ||
+    fail "state after $1: $(record), expected $(expected_record "$2" "$left" "$top")"
+}
+
+# A restart comes back not on top, at the place and size read into left, top, width and height.
+restart_unpinned() {
+  start_orvel
+  is_not_above || fail "the restarted window is on top again"
+  [[ "$(geometry)" == "$left $top $width $height" ]] || fail "the restarted window moved: $(geometry)"
+}

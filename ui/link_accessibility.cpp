@@ -1,0 +1,44 @@
+#include "ui/link_accessibility.h"
+
+#include <QCoreApplication>
+
+#include "ui/link.h"
+
+namespace orvel {
+
+namespace {
+
+QAccessibleInterface* LinkAccessibilityFor(const QString& className, QObject* object) {
+    if (className != QLatin1String(CLink::staticMetaObject.className())) return nullptr;
+    return new LinkAccessibility(static_cast<CLink*>(object));
+}
+
+void InstallLinkAccessibility() { QAccessible::installFactory(&LinkAccessibilityFor); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallLinkAccessibility)
+
+LinkAccessibility::LinkAccessibility(CLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+QString LinkAccessibility::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name && link()->accessibleName().isEmpty()) return link()->text();
+    if (kind == QAccessible::Description && link()->accessibleDescription().isEmpty()) return link()->tooltipText;
+    return QAccessibleWidget::text(kind);
+}
+
+QAccessible::State LinkAccessibility::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    return state;
+}
+
+QStringList LinkAccessibility::actionNames() const { return {pressAction()}; }
+
+void LinkAccessibility::doAction(const QString& actionName) {
+    if (actionName == pressAction()) link()->OnClicked();
+}
+
+CLink* LinkAccessibility::link() const { return static_cast<CLink*>(widget()); }
+
+}  // namespace orvel
