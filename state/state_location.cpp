@@ -10,6 +10,8 @@
 namespace orvel {
 namespace {
 
+constexpr const char* kStateFileName = "dataclc.dat";
+
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 std::string EnvironmentValue(const char* name) {
@@ -42,6 +44,11 @@ std::string ChooseStateFolder(const std::string& exeDir, bool exeDirWritable,
     return exeDir;
 }
 
+std::string ChooseLoadPath(const std::string& exeDir, const std::string& savePath, bool savedFileExists) {
+    if (savedFileExists || !IsAbsolute(exeDir)) return savePath;
+    return exeDir + "/" + kStateFileName;
+}
+
 bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
 std::string StateFilePath() {
@@ -49,7 +56,16 @@ std::string StateFilePath() {
         const std::string exeDir = ExecutableFolder();
         return ChooseStateFolder(exeDir, IsFolderWritable(exeDir), EnvironmentValue("XDG_CONFIG_HOME"),
                                  HomeFolder()) +
-               "/dataclc.dat";
+               "/" + kStateFileName;
+    }();
+    return path;
+}
+
+std::string StateLoadPath() {
+    static const std::string path = [] {
+        const std::string savePath = StateFilePath();
+        std::error_code error;
+        return ChooseLoadPath(ExecutableFolder(), savePath, std::filesystem::exists(savePath, error));
     }();
     return path;
 }

@@ -64,7 +64,7 @@ void ScrollCaretIntoView(QLineEdit& box) {
 
 }  // namespace
 
-COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
+COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       services_(services),
@@ -79,7 +79,7 @@ COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
       roundGroup_(this),
       anglesGroup_(this),
       formatGroup_(this),
-      stateFile_(std::move(stateFilePath)) {
+      stateFile_(std::move(stateFile)) {
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     const int iconSide = ui_->topToggle->height() * 2 / 3;

@@ -38,6 +38,37 @@ INSTANTIATE_TEST_SUITE_P(
         FolderCase{"nowhere else known", "/usr/bin", false, "", "", "/usr/bin"}),
     [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.situation); });
 
+struct LoadCase {
+    const char* situation;
+    std::string exeDir;
+    std::string savePath;
+    bool savedFileExists;
+    std::string expected;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.situation; }
+
+class ChooseLoadPathTest : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(ChooseLoadPathTest, PicksTheFileToRead) {
+    const auto& c = GetParam();
+    EXPECT_EQ(ChooseLoadPath(c.exeDir, c.savePath, c.savedFileExists), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Situations, ChooseLoadPathTest,
+    testing::Values(
+        LoadCase{"saved beside the program", "/opt/orvel", "/opt/orvel/dataclc.dat", true, "/opt/orvel/dataclc.dat"},
+        LoadCase{"nothing saved yet beside the program", "/opt/orvel", "/opt/orvel/dataclc.dat", false,
+                 "/opt/orvel/dataclc.dat"},
+        LoadCase{"saved in the config folder", "/usr/bin", "/u/.config/orvel/dataclc.dat", true,
+                 "/u/.config/orvel/dataclc.dat"},
+        LoadCase{"read-only folder, nothing saved yet", "/usr/bin", "/u/.config/orvel/dataclc.dat", false,
+                 "/usr/bin/dataclc.dat"},
+        LoadCase{"program folder unknown", "", "/u/.config/orvel/dataclc.dat", false,
+                 "/u/.config/orvel/dataclc.dat"}),
+    [](const testing::TestParamInfo<LoadCase>& info) { return TestName(info.param.situation); });
+
 TEST(IsFolderWritableTest, AnswersForRealFolders) {
     TempFolder folder;
     EXPECT_TRUE(IsFolderWritable(folder.path()));
