@@ -105,8 +105,9 @@ int COrvelDlg::DoModal() {
 bool COrvelDlg::OnInitDialog() {
     UpdateData(false);
     setWindowIcon(appIcon_);
-    // Before the window is first shown its frame is not known: this is the client area's size.
-    windowState_.windowRect = CaptureWindowRect();
+    // Before the window is first shown it has no frame: the one the window manager will add is
+    // counted in, so that a centred window is centred frame and all.
+    windowState_.windowRect = ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins(*this)));
     if (!stateFile_.LoadState(windowState_, calcSettings, ToRect(services_.DesktopRect()))) SetDefaultState();
     // The tooltips of "<" and "Result" come with the form.
     BuildOptionsMenu();
