@@ -19,10 +19,13 @@ bool ReadFlag(RecordReader& in, bool& out) {
 
 }  // namespace
 
-StateFile::StateFile(std::string path) : path_(std::move(path)) {}
+StateFile::StateFile(std::string path) : StateFile(path, path) {}
+
+StateFile::StateFile(std::string loadPath, std::string savePath)
+    : loadPath_(std::move(loadPath)), savePath_(std::move(savePath)) {}
 
 bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop) {
-    const std::optional<std::string> bytes = ReadFileBytes(path_);
+    const std::optional<std::string> bytes = ReadFileBytes(loadPath_);
     if (!bytes) return false;
     RecordReader in(*bytes);
     std::string face;
@@ -57,7 +60,7 @@ bool StateFile::SaveState(WindowState& state, const CalcSettings& settings, cons
     AppendInt32(record, state.font.weight);
     AppendString(record, reservedText);
     AppendByte(record, settings.degrees ? 1 : 0);
-    return ReplaceFileBytes(path_, record);
+    return ReplaceFileBytes(savePath_, record);
 }
 
 }  // namespace orvel

@@ -9,10 +9,12 @@
 
 namespace orvel {
 
-// The state file at one path, with the two reserved fields it carries from load to save.
+// The state file, with the two reserved fields it carries from load to save. It is read from
+// loadPath and saved to savePath, the same path unless the program's folder cannot be written.
 class StateFile {
 public:
     explicit StateFile(std::string path);
+    StateFile(std::string loadPath, std::string savePath);
 
     // Reads every field into state and settings, each as soon as it is read; false on a missing,
     // unreadable or short file (the caller then applies the defaults). A stored position off the
@@ -23,13 +25,12 @@ public:
     // replaces the file atomically; false, with the old file untouched, on any failure.
     bool SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect);
 
-    const std::string& path() const { return path_; }
-
     std::int32_t reservedInteger = 0;
     std::string reservedText;
 
 private:
-    std::string path_;
+    std::string loadPath_;
+    std::string savePath_;
 };
 
 }  // namespace orvel

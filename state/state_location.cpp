@@ -16,6 +16,8 @@ constexpr StatePlace kBuildStatePlace = StatePlace::ConfigFolder;
 constexpr StatePlace kBuildStatePlace = StatePlace::BesideProgram;
 #endif
 
+constexpr const char* kStateFileName = "dataclc.dat";
+
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
 std::string EnvironmentValue(const char* name) {
@@ -50,6 +52,12 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
     return besideProgram ? exeDir : "";
 }
 
+std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
+                           bool savedFileExists) {
+    if (place == StatePlace::ConfigFolder || savedFileExists || !IsAbsolute(exeDir)) return savePath;
+    return exeDir + "/" + kStateFileName;
+}
+
 bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
 std::string StateFilePath() {
@@ -58,7 +66,17 @@ std::string StateFilePath() {
         const std::string folder = ChooseStateFolder(kBuildStatePlace, exeDir, IsFolderWritable(exeDir),
                                                      EnvironmentValue("XDG_CONFIG_HOME"), HomeFolder());
         // Without a folder the path stays empty, so that reading and saving fail quietly.
-        return folder.empty() ? folder : folder + "/dataclc.dat";
+        return folder.empty() ? folder : folder + "/" + kStateFileName;
+    }();
+    return path;
+}
+
+std::string StateLoadPath() {
+    static const std::string path = [] {
+        const std::string savePath = StateFilePath();
+        std::error_code error;
+        return ChooseLoadPath(kBuildStatePlace, ExecutableFolder(), savePath,
+                              std::filesystem::exists(savePath, error));
     }();
     return path;
 }

@@ -18,6 +18,16 @@ std::string StateFilePath();
 std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool exeDirWritable,
                               const std::string& xdgConfigHome, const std::string& home);
 
+// The file read at start, when the state is saved at savePath (StateFilePath). Until a save has
+// happened there, a file beside the program stands in for it: an administrator's defaults, or a
+// portable copy on a read-only medium. An installed program (StatePlace::ConfigFolder) reads only
+// savePath. savedFileExists: whether savePath exists.
+std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
+                           bool savedFileExists);
+
+// Full path of the file read at start; chosen once per run.
+std::string StateLoadPath();
+
 // Whether this process may create files in folder.
 bool IsFolderWritable(const std::string& folder);
 

@@ -19,7 +19,7 @@ bool COrvelApp::InitInstance() {
     QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
 
     QtPlatformServices services;
-    COrvelDlg dialog(services, StateFilePath());
+    COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));
 
     // Closing saves the state; leaving every loop also ends a message box or menu that is open.
     TerminationSignals terminationSignals;

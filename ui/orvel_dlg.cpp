@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWindow>
@@ -48,13 +49,23 @@ Rect ToRect(const QRect& rect) {
 }
 
 // Writing only a changed text keeps the selection and the caret of an unchanged box.
-void SetTextIfChanged(QLineEdit& box, const QString& text) {
-    if (box.text() != text) box.setText(text);
+bool SetTextIfChanged(QLineEdit& box, const QString& text) {
+    if (box.text() == text) return false;
+    box.setText(text);
+    return true;
+}
+
+// A line edit works out its scrolling when it paints; painting one pixel off screen does that now,
+// without showing an intermediate state. The first paint only brings a scroll left over from a
+// longer text back within this one; the second scrolls to the caret.
+void ScrollCaretIntoView(QLineEdit& box) {
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int paint = 0; paint < 2; ++paint) box.render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
 }
 
 }  // namespace
 
-COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
+COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       services_(services),
@@ -69,7 +80,7 @@ COrvelDlg::COrvelDlg(PlatformServices& services, std::string stateFilePath)
       roundGroup_(this),
       anglesGroup_(this),
       formatGroup_(this),
-      stateFile_(std::move(stateFilePath)) {
+      stateFile_(std::move(stateFile)) {
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     const int iconSide = ui_->topToggle->height() * 2 / 3;
@@ -101,8 +112,9 @@ int COrvelDlg::DoModal() {
 bool COrvelDlg::OnInitDialog() {
     UpdateData(false);
     setWindowIcon(appIcon_);
-    // Before the window is first shown its frame is not known: this is the client area's size.
-    windowState_.windowRect = CaptureWindowRect();
+    // Before the window is first shown it has no frame: the one the window manager will add is
+    // counted in, so that a centred window is centred frame and all.
+    windowState_.windowRect = ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins(*this)));
     if (!stateFile_.LoadState(windowState_, calcSettings, ToRect(services_.DesktopRect()))) SetDefaultState();
     // The tooltips of "<" and "Result" come with the form.
     BuildOptionsMenu();
@@ -165,12 +177,12 @@ void COrvelDlg::SelectHint(QLineEdit& expressionBox, std::ptrdiff_t start, std::
     const qsizetype length = text.size();
     const qsizetype from = std::clamp<qsizetype>(start, 0, length);
     const qsizetype to = EndOutsideSurrogatePair(text, end < 0 ? length : std::clamp<qsizetype>(end, 0, length));
-    // The caret goes to the end of the selection and the box scrolls to show it.
-    if (from == to) {
-        expressionBox.setCursorPosition(static_cast<int>(from));
-    } else {
-        expressionBox.setSelection(static_cast<int>(from), static_cast<int>(to - from));
-    }
+    // A box scrolls only as far as it must to show its caret. Showing the caret at the start first
+    // brings the start into view; the caret then goes to the end of the selection, and the whole
+    // range stays in view whenever it fits.
+    expressionBox.setCursorPosition(static_cast<int>(from));
+    ScrollCaretIntoView(expressionBox);
+    if (from != to) expressionBox.setSelection(static_cast<int>(from), static_cast<int>(to - from));
     expressionBox.setFocus();
 }
 
@@ -221,7 +233,11 @@ void COrvelDlg::UpdateData(bool saveAndValidate) {
         resultText_ = ui_->resultBox->text();
     } else {
         SetTextIfChanged(*ui_->expressionBox, expressionText_);
-        SetTextIfChanged(*ui_->resultBox, resultText_);
+        // A new result reads from its start: a long number shows its sign and leading digits.
+        if (SetTextIfChanged(*ui_->resultBox, resultText_)) {
+            ui_->resultBox->setCursorPosition(0);
+            ScrollCaretIntoView(*ui_->resultBox);
+        }
     }
 }
 

@@ -28,7 +28,7 @@ class PlatformServices;
 class COrvelDlg : public QDialog {
     Q_OBJECT
 public:
-    COrvelDlg(PlatformServices& services, std::string stateFilePath);
+    COrvelDlg(PlatformServices& services, StateFile stateFile);
     ~COrvelDlg() override;
 
     // Initialises the window, then runs it modally until it closes.

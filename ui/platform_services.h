@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -25,8 +26,10 @@ public:
     virtual void Beep() = 0;
     // Opens an address in the desktop's handler for it; failures are not reported.
     virtual void OpenAddress(const QUrl& address) = 0;
-    // The primary screen's rectangle in screen coordinates.
+    // The primary screen's work area (the screen less the desktop's panels) in screen coordinates.
     virtual QRect DesktopRect() = 0;
+    // The frame the window manager will add around window, asked for before it is first shown.
+    virtual QMargins ExpectedFrameMargins(const QWidget& window) = 0;
 
     // Shows menu with its top-left corner at screenPoint until it closes; the chosen item or null.
     virtual QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) = 0;

@@ -1,5 +1,7 @@
 #include "ui/qt_platform_services.h"
 
+#include "ui/frame_margins.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -21,8 +23,10 @@ void QtPlatformServices::OpenAddress(const QUrl& address) {
 
 QRect QtPlatformServices::DesktopRect() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect();
+    return screen ? screen->availableGeometry() : QRect();
 }
+
+QMargins QtPlatformServices::ExpectedFrameMargins(const QWidget& window) { return orvel::ExpectedFrameMargins(window); }
 
 QAction* QtPlatformServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) { return menu.exec(screenPoint); }
 

@@ -9,6 +9,7 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
+    QMargins ExpectedFrameMargins(const QWidget& window) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
 };

@@ -42,6 +42,23 @@ TEST_F(SaveStateTest, FirstStartClosedAt100And200WritesExactly40Bytes) {
     EXPECT_EQ(state_.windowRect.bottom, 300);
 }
 
+TEST(SaveStateElsewhereTest, ReadsOneFileAndSavesToTheOther) {
+    TempFolder folder;
+    RecordFields fields;
+    fields.onTop = 0;
+    fields.left = 300;
+    WriteFile(folder / "beside", Encode(fields));
+    StateFile file(folder / "beside", folder / "saved");
+    WindowState state = FirstStartWindowState();
+    CalcSettings settings;
+    ASSERT_TRUE(file.LoadState(state, settings, kDesktop));
+    EXPECT_FALSE(state.onTop);
+    ASSERT_TRUE(file.SaveState(state, settings, Rect{100, 200, 500, 300}));
+    EXPECT_EQ(ReadFile(folder / "beside"), Encode(fields));
+    fields.left = 100;
+    EXPECT_EQ(ReadFile(folder / "saved"), Encode(fields));
+}
+
 struct ReservedTextCase {
     std::size_t length;
     Bytes prefix;
@@ -124,12 +141,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RoundTripCase>& info) { return TestName(info.param.what); });
 
 TEST_F(SaveStateTest, CreatesMissingFoldersAndAFileOnlyTheUserMayWrite) {
-    StateFile nested(folder_ / "config/orvel/dataclc.dat");
+    const std::string path = folder_ / "config/orvel/dataclc.dat";
+    StateFile nested(path);
     ASSERT_TRUE(nested.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
-    EXPECT_EQ(ReadFile(nested.path()), Encode(RecordFields{}));
+    EXPECT_EQ(ReadFile(path), Encode(RecordFields{}));
 
     struct stat status;
-    ASSERT_EQ(stat(nested.path().c_str(), &status), 0);
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0022, 0u);
     ASSERT_EQ(stat((folder_ / "config/orvel").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);

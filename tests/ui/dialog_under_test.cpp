@@ -7,7 +7,7 @@
 
 namespace orvel {
 
-DialogUnderTest::DialogUnderTest(const QString& stateFile) : dialog(services, stateFile.toStdString()) {
+DialogUnderTest::DialogUnderTest(const QString& stateFile) : dialog(services, StateFile(stateFile.toStdString())) {
     calcSettings = CalcSettings{};  // as at the start of a new process
     dialog.OnInitDialog();
     dialog.show();

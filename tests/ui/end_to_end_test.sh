@@ -11,7 +11,7 @@ program=${1:?usage: end_to_end_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
 source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xdotool xclip xprop xwininfo od
+require_tools Xvfb openbox xdotool xclip xprop xwininfo od setpriv
 begin_session
 start_xvfb_with_openbox
 
@@ -22,6 +22,24 @@ clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 start_orvel
 read -r left top width height < <(geometry)
 is_above || fail "the window does not start on top"
+
+# The first start centres the window, frame and all, on the work area.
+frame_geometry() {
+  local frame=$window parent
+  while parent=$(xwininfo -id "$frame" -tree | awk '/Parent window id:/ {print $4}') &&
+    ! xwininfo -id "$parent" | grep -q '(the root window)'; do
+    frame=$parent
+  done
+  xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+    /Width/ {w=$NF} /Height/ {h=$NF} END {print x, y, w, h}'
+}
+read -r frame_x frame_y frame_width frame_height < <(frame_geometry)
+read -r area_x area_y area_width area_height < <(xprop -root _NET_WORKAREA | awk -F'[=,]' '{print $2, $3, $4, $5}')
+off_x=$((frame_x - area_x - (area_width - frame_width) / 2))
+off_y=$((frame_y - area_y - (area_height - frame_height) / 2))
+((off_x * off_x <= 1 && off_y * off_y <= 1)) ||
+  fail "the first start is not centred: frame $frame_width x $frame_height at $frame_x,$frame_y," \
+    "work area $area_width x $area_height at $area_x,$area_y"
 
 xdotool type --delay 40 '2*(3+4)^2'
 xdotool key Return
@@ -47,5 +65,38 @@ wait_for "the window to go back on top" is_above
 rm "$state"
 kill -TERM "$orvel_pid"
 expect_saved_after SIGTERM 01
+
+# A state file beside the program in a folder the user cannot write (a system-wide install, a
+# read-only medium) is read; the save goes to the user's config folder and leaves it as it was.
+readonly_dir=$work/readonly
+user_home=$work/user-home
+mkdir "$readonly_dir" "$user_home"
+cp "$program" "$readonly_dir/orvel"
+for byte in $(expected_record 00 200 150); do printf "\\x$byte"; done >"$readonly_dir/dataclc.dat"
+chmod 755 "$readonly_dir/orvel"
+chmod 444 "$readonly_dir/dataclc.dat"
+chmod 555 "$readonly_dir"
+user_env=(env HOME="$user_home" XDG_CONFIG_HOME="$user_home/.config" XDG_CACHE_HOME="$user_home/.cache"
+  XDG_RUNTIME_DIR="$user_home/runtime")
+mkdir -m 700 "$user_home/runtime"
+if ((EUID == 0)); then
+  # Permissions do not stop root: run as an unprivileged user, who reaches the folders it needs.
+  chmod 711 "$work"
+  chown -R nobody "$user_home"
+  orvel_command=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${user_env[@]}" "$readonly_dir/orvel")
+else
+  orvel_command=("${user_env[@]}" "$readonly_dir/orvel")
+fi
+start_orvel
+read -r left top width height < <(geometry)
+[[ "$left $top" == "200 150" ]] || fail "the window did not open where the file beside the program says: $left $top"
+is_not_above || fail "the window is on top although the file beside the program says otherwise"
+xdotool key alt+F4
+wait_for "orvel to exit after Alt+F4" exited
+wait "$orvel_pid" || fail "orvel exited with status $?"
+[[ "$(state=$user_home/.config/orvel/dataclc.dat record)" == "$(expected_record 00 200 150)" ]] ||
+  fail "state saved in the config folder: $(state=$user_home/.config/orvel/dataclc.dat record)"
+[[ "$(state=$readonly_dir/dataclc.dat record)" == "$(expected_record 00 200 150)" ]] ||
+  fail "the file beside the program changed"
 
 echo "1 passed, 0 failed"

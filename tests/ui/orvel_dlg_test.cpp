@@ -87,6 +87,84 @@ private slots:
                                                                  : static_cast<QWidget*>(&ui.resultButton()));
     }
 
+    void newResultShowsItsStart_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("option");  // chosen instead of Enter, so that the option recomputes; 0: Enter
+        QTest::addColumn<QString>("shown");
+        const QString quotient = QStringLiteral("-142857142857142870000000000000000000000000000000000000000000");
+        QTest::newRow("long negative value") << "-10^60/7" << 0 << quotient;
+        QTest::newRow("long power") << "123456789^5" << 0 << "28679718602997182000000000000000000000000";
+        QTest::newRow("recomputed by an option") << "-10^60/7" << kRoundFirstDigitCommand + 2 << quotient;
+        QTest::newRow("hint") << "-10^60/7+" << 0 << "Paste number here   ";
+    }
+
+    void newResultShowsItsStart() {
+        QFETCH(QString, expression);
+        QFETCH(int, option);
+        QFETCH(QString, shown);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        // The box is scrolled to the end of a long text it held before.
+        ui.resultBox().setText(QString(200, QLatin1Char('9')));
+        ui.resultBox().grab();
+        ui.expressionBox().setText(expression);
+        if (option == 0) {
+            QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        } else {
+            ui.ChooseFromMenu(option);
+        }
+        QCOMPARE(ui.resultBox().text(), shown);
+        QCOMPARE(ui.resultBox().cursorPosition(), 0);
+        QCOMPARE(VisibleRange(ui.resultBox(), 0, 1), QString(shown.front()));
+    }
+
+    void hintRangeIsInView_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("caretBefore");  // -1: at the end, where typing leaves it
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("visible");  // of the selected range; when it is empty, from the caret on
+        const QString before = QStringLiteral("1+").repeated(40);
+        const QString after = QStringLiteral("1+").repeated(60) + QStringLiteral("1");
+        QTest::newRow("name left of the view") << before + "foo+" + after << -1 << "foo" << 83 << "foo";
+        QTest::newRow("symbol right of the view") << before + after + "$" << 0 << "$" << 202 << "$";
+        QTest::newRow("caret left of the view") << before + "2(3)+" + after << -1 << "" << 81 << "(";
+        QTest::newRow("signs apart") << before + "2+    *3+" + after << -1 << "+    *" << 87 << "+    *";
+    }
+
+    void hintRangeIsInView() {
+        QFETCH(QString, expression);
+        QFETCH(int, caretBefore);
+        QFETCH(QString, selected);
+        QFETCH(int, caret);
+        QFETCH(QString, visible);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QLineEdit& box = ui.expressionBox();
+        box.setText(expression);
+        if (caretBefore >= 0) box.setCursorPosition(caretBefore);
+        box.grab();
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.selectedText(), selected);
+        QCOMPARE(box.cursorPosition(), caret);  // the caret stays at the end of the range
+        const int start = selected.isEmpty() ? caret : box.selectionStart();
+        QCOMPARE(VisibleRange(box, start, start + visible.size()), visible);
+    }
+
+    void hintRangeWiderThanTheBoxFillsIt() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QLineEdit& box = ui.expressionBox();
+        const QString name = QString(300, QLatin1Char('x'));
+        box.setText(QStringLiteral("1+") + name + QStringLiteral("+1"));
+        box.setCursorPosition(0);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.selectedText(), name);
+        const QString shown = VisibleRange(box, 0, box.text().size());
+        QVERIFY2(!shown.isEmpty() && name.contains(shown), qPrintable(shown));
+        QCOMPARE(VisibleRange(box, box.cursorPosition() - 1, box.cursorPosition()), QStringLiteral("x"));
+    }
+
     void escapeEmptiesTheExpressionFromEveryControl_data() { Controls(); }
 
     void escapeEmptiesTheExpressionFromEveryControl() {
@@ -318,6 +396,24 @@ private slots:
     }
 
 private:
+    // The characters from..to of box that lie wholly in its visible part once it has painted.
+    static QString VisibleRange(QLineEdit& box, int from, int to) {
+        box.grab();  // a line edit scrolls when it paints
+        const QString text = box.text();
+        const QFontMetrics metrics(box.font());
+        const int caretX = box.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        const auto xOf = [&](int position) {
+            return caretX + metrics.horizontalAdvance(text.left(position)) -
+                   metrics.horizontalAdvance(text.left(box.cursorPosition()));
+        };
+        const QRect view = box.contentsRect();
+        QString visible;
+        for (int i = from; i < to; ++i) {
+            if (xOf(i) >= view.left() && xOf(i + 1) <= view.right()) visible += text[i];
+        }
+        return visible;
+    }
+
     static void Controls() {
         QTest::addColumn<QString>("control");
         for (const char* name : {"expressionBox", "resultBox", "resultButton", "topToggle", "menuButton"}) {

@@ -82,12 +82,18 @@ start_xvfb_with_openbox() {
 }
 
 window=
+# The program to start: the copy in $work/bin unless a test sets another command.
+orvel_command=()
 orvel_shown() {
   kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended before its window showed"
   xdotool search --onlyvisible --name '^Orvel$'
 }
 start_orvel() {
-  "$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+  if ((${#orvel_command[@]})); then
+    "${orvel_command[@]}" >>"$work/orvel.log" 2>&1 &
+  else
+    "$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+  fi
   orvel_pid=$!
   pids+=("$orvel_pid")
   wait_for "the Orvel window" orvel_shown

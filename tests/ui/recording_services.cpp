@@ -31,6 +31,8 @@ void RecordingServices::OpenAddress(const QUrl& address) { opened.push_back(addr
 
 QRect RecordingServices::DesktopRect() { return desktop; }
 
+QMargins RecordingServices::ExpectedFrameMargins(const QWidget& /*window*/) { return frameMargins; }
+
 QAction* RecordingServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) {
     menuPoints.push_back(screenPoint);
     return menuChoice == 0 ? nullptr : FindItem(menu, menuChoice);

@@ -17,6 +17,7 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
+    QMargins ExpectedFrameMargins(const QWidget& window) override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
 
@@ -26,6 +27,8 @@ public:
     int beeps = 0;
     std::vector<QUrl> opened;
     QRect desktop{100, 50, 1280, 1024};
+    // A title bar and thin borders, as a window manager adds them.
+    QMargins frameMargins{3, 23, 3, 3};
 
     // The command id of the item to pick when the menu shows; 0 closes it without a choice.
     int menuChoice = 0;

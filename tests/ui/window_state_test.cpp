@@ -37,11 +37,7 @@ private slots:
     void firstStartUsesTheDefaults() {
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
-        const QRect desktop = ui.services.desktop;
-        const QSize size = ui.dialog.size();  // captured before the frame was known
-        const QPoint centred((desktop.left() + desktop.left() + desktop.width()) / 2 - size.width() / 2,
-                             (desktop.top() + desktop.top() + desktop.height()) / 2 - size.height() / 2);
-        QCOMPARE(ui.dialog.frameGeometry().topLeft(), centred);
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(), CentredFrame(ui));
         QVERIFY(ui.dialog.windowState().onTop);
         QVERIFY(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(IconImage(ui.topToggle().icon()), IconImage(LoadIcon(kOnTopIcon)));
@@ -189,16 +185,20 @@ private slots:
     void positionOffTheDesktopOpensCentred() {
         WriteStateFile(Record(1, 2, 0, -32000, -32000, "Arial", -15, 0, 400, 0));
         DialogUnderTest ui(StateFile());
-        const QRect desktop = ui.services.desktop;
-        const QSize size = ui.dialog.size();
-        QCOMPARE(ui.dialog.frameGeometry().topLeft(),
-                 QPoint((2 * desktop.left() + desktop.width()) / 2 - size.width() / 2,
-                        (2 * desktop.top() + desktop.height()) / 2 - size.height() / 2));
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(), CentredFrame(ui));
         QCOMPARE(calcSettings.roundingDigits, 2);  // the other values are used
         QCOMPARE(ui.expressionBox().font().family(), QStringLiteral("Arial"));
     }
 
 private:
+    // The top-left corner that centres the window with the frame the window manager was to add.
+    static QPoint CentredFrame(const DialogUnderTest& ui) {
+        const QRect desktop = ui.services.desktop;
+        const QSize frame = ui.dialog.size().grownBy(ui.services.frameMargins);
+        return {(2 * desktop.left() + desktop.width()) / 2 - frame.width() / 2,
+                (2 * desktop.top() + desktop.height()) / 2 - frame.height() / 2};
+    }
+
     // Whatever was read, the window computes and closes normally.
     static void ComputesAndCloses(DialogUnderTest& ui) {
         ui.expressionBox().setText(QStringLiteral("2*(3+4)^2"));

@@ -1,0 +1,104 @@
+#include "ui/frame_margins.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace orvel {
+namespace {
+
+// The window manager answers within a few milliseconds; one that never does must not hold up the start.
+constexpr auto kAnswerTimeout = std::chrono::milliseconds(250);
+constexpr auto kPollInterval = std::chrono::milliseconds(2);
+
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+    const ReplyPtr<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a CARDINAL or ATOM property, nothing when it is not set.
+ReplyPtr<xcb_get_property_reply_t> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                            xcb_atom_t type, std::uint32_t count) {
+    ReplyPtr<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, count),
+                               nullptr),
+        &std::free);
+    if (reply && (reply->format != 32 || reply->type != type)) reply.reset();
+    return reply;
+}
+
+bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+    const auto supported = Property(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    if (!supported) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        if (atoms[i] == feature) return true;
+    }
+    return false;
+}
+
+// Asks an X11 window manager for the frame it will give the unmapped window (_NET_REQUEST_FRAME_EXTENTS)
+// and waits for its estimate in _NET_FRAME_EXTENTS.
+QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !Supports(connection, root, request)) return {};
+
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+
+    const auto giveUp = std::chrono::steady_clock::now() + kAnswerTimeout;
+    do {
+        if (const auto answer = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
+            answer && xcb_get_property_value_length(answer.get()) == 16) {
+            // left, right, top, bottom
+            const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                            static_cast<int>(sides[3]));
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return {};
+}
+
+}  // namespace
+
+QMargins ExpectedFrameMargins(const QWidget& window) {
+    // The question is asked about an unshown stand-in of the same kind: a created window would no
+    // longer be placed by its frame's corner before it is shown.
+    QWidget probe(nullptr, window.windowFlags());
+    probe.setMinimumSize(window.minimumSize());  // a window that cannot be resized gets no grip
+    probe.setMaximumSize(window.maximumSize());
+    probe.resize(window.size());
+    const WId id = probe.winId();
+    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(id));
+    }
+    // Other platforms know their frame, if at all, once the native window exists.
+    const QWindow* handle = probe.windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace orvel
