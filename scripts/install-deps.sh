@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Orvel needs on Debian 12; skips what is there.
+# Installs what building, running and testing Orvel needs on Debian 12, and any further packages
+# named as arguments; skips what is there.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -8,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xdotool openbox xclip x11-utils
   bc hyperfine libxcb1-dev
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,35 +1,11 @@
 #include "state/state_location.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace orvel {
 namespace {
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
-std::string EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string HomeFolder() {
-    std::string home = EnvironmentValue("HOME");
-    if (home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) home = entry->pw_dir;
-    }
-    return home;
-}
-
-std::string ExecutableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? "" : exe.parent_path().string();
-}
 
 }  // namespace
 
@@ -42,15 +18,9 @@ std::string ChooseStateFolder(const std::string& exeDir, bool exeDirWritable,
     return exeDir;
 }
 
-bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
-
 std::string StateFilePath() {
-    static const std::string path = [] {
-        const std::string exeDir = ExecutableFolder();
-        return ChooseStateFolder(exeDir, IsFolderWritable(exeDir), EnvironmentValue("XDG_CONFIG_HOME"),
-                                 HomeFolder()) +
-               "/dataclc.dat";
-    }();
+    static const std::string path =
+        StateFolder() + static_cast<char>(std::filesystem::path::preferred_separator) + "dataclc.dat";
     return path;
 }
 

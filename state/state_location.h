@@ -3,9 +3,12 @@
 
 namespace orvel {
 
-// Full path of "dataclc.dat": beside the executable when that folder is writable, otherwise in
-// $XDG_CONFIG_HOME/orvel (~/.config/orvel). Chosen once per run.
+// Full path of "dataclc.dat" in StateFolder(). Chosen once per run.
 std::string StateFilePath();
+
+// Beside the executable when that folder is writable, otherwise in $XDG_CONFIG_HOME/orvel
+// (~/.config/orvel), or %APPDATA%\Orvel on Windows.
+std::string StateFolder();
 
 // The folder of the state file. exeDir is the executable's folder ("" when unknown); xdgConfigHome
 // and home are the environment's values ("" when unset). Relative values are ignored, as the XDG

@@ -64,8 +64,8 @@ TEST(OrvelEvalTest, ReadsStandardInputLineByLineWhenGivenNoExpression) {
 }
 
 TEST(OrvelEvalTest, RemovesOnlyOneCarriageReturnPerLine) {
-    const ProgramRun run = Eval({}, "2\r\r\n");
-    EXPECT_EQ(run.standardOutput, "error: Unknown symbol '\\r' [1,2]\n");
+    const ProgramRun run = Eval({}, "2\r\r\n1\r+2\n");
+    EXPECT_EQ(run.standardOutput, "error: Unknown symbol '\\r' [1,2]\nerror: Unknown symbol '\\r' [1,2]\n");
     EXPECT_EQ(run.exitStatus, 1);
 }
 
@@ -164,7 +164,9 @@ TEST(OrvelEvalTest, CountsPositionsInUtf8Characters) {
         {"\xe2\x82\xac(1)(2)", "error: Paste operator here [4,4]"},
     };
     for (const auto& [expression, line] : cases) {
-        EXPECT_EQ(Eval({expression}).standardOutput, std::string(line) + "\n") << expression;
+        if (test::CanPassAsArgument(expression)) {
+            EXPECT_EQ(Eval({expression}).standardOutput, std::string(line) + "\n") << expression;
+        }
         EXPECT_EQ(Eval({}, std::string(expression) + "\n").standardOutput, std::string(line) + "\n") << expression;
     }
 }
