@@ -19,7 +19,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
 
 echo "== Windows core: cross-built, tests under Wine"
-"$root/scripts/build-windows.sh" "$root/build-windows"
+ORVEL_LINUX_EVAL="$root/build/bin/orvel-eval" "$root/scripts/build-windows.sh" "$root/build-windows"
 
 if [ -x "$root/fuzz/run.sh" ] && [ "${ORVEL_FUZZ_SECONDS:-60}" != 0 ]; then
   echo "== fuzzing"
