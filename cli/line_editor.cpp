@@ -1,6 +1,7 @@
 #include "cli/line_editor.h"
 
 #include <langinfo.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cstdio>
@@ -13,7 +14,8 @@
 
 namespace orvel {
 
-void EditLines(const std::function<void(std::string_view)>& onLine) {
+bool EditTerminalLines(const std::function<void(std::string_view)>& onLine) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return false;
     // The editor steps over whole characters of the terminal's encoding. Only the character type
     // follows the environment: numbers are still read and written with a point. In the plain C
     // locale (no language set) it would drop every byte above 127, so UTF-8 stands in for it.
@@ -35,6 +37,7 @@ void EditLines(const std::function<void(std::string_view)>& onLine) {
     }
     // The editor shows Ctrl-D as "^D"; the shell's prompt goes on the next line.
     std::fputc('\n', stdout);
+    return true;
 }
 
 }  // namespace orvel

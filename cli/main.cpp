@@ -1,12 +1,9 @@
 // orvel-eval: the calculator's engine on the command line.
-#include <malloc.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "console.h"
 #include "engine/settings.h"
 #include "engine/typed_text.h"
 #include "line_editor.h"
@@ -54,13 +51,10 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A long expression builds a large token list; by default glibc hands that memory back to the
-    // system after every line and faults it in again for the next, which costs more than the work.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    orvel::SetUpConsole();
     orvel::EvalOptions options;
     std::string error;
-    if (!orvel::ParseEvalOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+    if (!orvel::ParseEvalOptions(orvel::CommandLineArguments(argc, argv), options, error)) {
         std::fprintf(stderr, "orvel-eval: %s\n", error.c_str());
         return 2;
     }
@@ -74,18 +68,15 @@ int main(int argc, char** argv) {
     }
     orvel::calcSettings = options.settings;
 
-    Evaluator evaluate(isatty(STDOUT_FILENO) || isatty(STDIN_FILENO));
+    Evaluator evaluate(orvel::IsInteractive());
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) evaluate(expression);
-    } else if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-        orvel::EditLines([&evaluate](std::string_view line) { evaluate(line); });
-    } else {
+    } else if (!orvel::EditTerminalLines([&evaluate](std::string_view line) { evaluate(line); })) {
         orvel::LineSplitter lines;
         std::vector<char> buffer(1 << 16);
-        ssize_t got;
-        while ((got = read(STDIN_FILENO, buffer.data(), buffer.size())) != 0) {
+        std::ptrdiff_t got;
+        while ((got = orvel::ReadStandardInput(buffer.data(), buffer.size())) != 0) {
             if (got < 0) {
-                if (errno == EINTR) continue;
                 std::perror("orvel-eval: standard input");
                 return 2;
             }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Orvel needs on Debian 12; skips what is there.
+# Installs what building, running and testing Orvel needs on Debian 12, and any further packages
+# named as arguments; skips what is there.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -11,6 +12,7 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream man-db
   # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
   mutter kwin-wayland xwayland qt6-wayland x11-apps wmctrl dbus at-spi2-core python3-pyatspi
+  "$@"
 )
 missing=()
 for p in "${packages[@]}"; do

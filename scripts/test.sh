@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build, the Debian package
 # (installed and purged again when run as root), the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the Windows core under Wine, and each fuzz target for a bounded time.
 # ORVEL_FUZZ_SECONDS sets the time per fuzz target (default 60; 0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +21,9 @@ echo "== sanitizer build and tests (ASan + UBSan)"
 "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZE=ON -DORVEL_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
+
+echo "== Windows core: cross-built, tests under Wine"
+ORVEL_LINUX_EVAL="$root/build/bin/orvel-eval" "$root/scripts/build-windows.sh" "$root/build-windows"
 
 if [ -x "$root/fuzz/run.sh" ] && [ "${ORVEL_FUZZ_SECONDS:-60}" != 0 ]; then
   echo "== fuzzing"

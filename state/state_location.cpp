@@ -1,11 +1,6 @@
 #include "state/state_location.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace orvel {
 namespace {
@@ -20,23 +15,8 @@ constexpr const char* kStateFileName = "dataclc.dat";
 
 bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
 
-std::string EnvironmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
-}
-
-std::string HomeFolder() {
-    std::string home = EnvironmentValue("HOME");
-    if (home.empty()) {
-        if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) home = entry->pw_dir;
-    }
-    return home;
-}
-
-std::string ExecutableFolder() {
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? "" : exe.parent_path().string();
+std::string InFolder(const std::string& folder) {
+    return folder + static_cast<char>(std::filesystem::path::preferred_separator) + kStateFileName;
 }
 
 }  // namespace
@@ -54,19 +34,15 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
 
 std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
                            bool savedFileExists) {
-    if (place == StatePlace::ConfigFolder || savedFileExists || !IsAbsolute(exeDir)) return savePath;
-    return exeDir + "/" + kStateFileName;
+    if (place == StatePlace::ConfigFolder || savedFileExists || exeDir.empty()) return savePath;
+    return InFolder(exeDir);
 }
-
-bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
 std::string StateFilePath() {
     static const std::string path = [] {
-        const std::string exeDir = ExecutableFolder();
-        const std::string folder = ChooseStateFolder(kBuildStatePlace, exeDir, IsFolderWritable(exeDir),
-                                                     EnvironmentValue("XDG_CONFIG_HOME"), HomeFolder());
+        const std::string folder = StateFolder(kBuildStatePlace);
         // Without a folder the path stays empty, so that reading and saving fail quietly.
-        return folder.empty() ? folder : folder + "/" + kStateFileName;
+        return folder.empty() ? folder : InFolder(folder);
     }();
     return path;
 }
@@ -74,9 +50,10 @@ std::string StateFilePath() {
 std::string StateLoadPath() {
     static const std::string path = [] {
         const std::string savePath = StateFilePath();
+        // The path is UTF-8, whatever the system's code page.
+        const std::filesystem::path saved(std::u8string(savePath.begin(), savePath.end()));
         std::error_code error;
-        return ChooseLoadPath(kBuildStatePlace, ExecutableFolder(), savePath,
-                              std::filesystem::exists(savePath, error));
+        return ChooseLoadPath(kBuildStatePlace, ExecutableFolder(), savePath, std::filesystem::exists(saved, error));
     }();
     return path;
 }

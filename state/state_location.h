@@ -8,9 +8,20 @@ namespace orvel {
 // such as /usr/bin, even when run as root).
 enum class StatePlace { BesideProgram, ConfigFolder };
 
-// Full path of "dataclc.dat" at this build's place; without the program's folder it is in
-// $XDG_CONFIG_HOME/orvel (~/.config/orvel). Chosen once per run; "" when no folder is known.
+// Full path of "dataclc.dat" in StateFolder() at this build's place. Chosen once per run; ""
+// when no folder is known.
 std::string StateFilePath();
+
+// Full path of the file read at start; chosen once per run.
+std::string StateLoadPath();
+
+// The folder of the state file at place ("" when none may be used): beside the executable when
+// place allows and that folder is writable, otherwise in $XDG_CONFIG_HOME/orvel (~/.config/orvel),
+// or %APPDATA%\Orvel on Windows. Each platform has its own.
+std::string StateFolder(StatePlace place);
+
+// The folder of the running executable ("" when unknown). Each platform has its own.
+std::string ExecutableFolder();
 
 // The folder of the state file ("" when none may be used). exeDir is the executable's folder
 // ("" when unknown); xdgConfigHome and home are the environment's values ("" when unset).
@@ -24,9 +35,6 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
 // savePath. savedFileExists: whether savePath exists.
 std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
                            bool savedFileExists);
-
-// Full path of the file read at start; chosen once per run.
-std::string StateLoadPath();
 
 // Whether this process may create files in folder.
 bool IsFolderWritable(const std::string& folder);

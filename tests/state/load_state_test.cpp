@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "allocation_probe.h"
@@ -63,11 +62,8 @@ TEST_F(LoadStateTest, TakesEveryStoredValueAsItIsWithoutRangeChecks) {
 
 TEST_F(LoadStateTest, FailsWhenThereIsNoRegularFileToRead) {
     EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop)) << "missing";
-    ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(path_));
     EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop)) << "a folder";
-    ASSERT_EQ(rmdir(path_.c_str()), 0);
-    ASSERT_EQ(mkfifo(path_.c_str(), 0600), 0);
-    EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop)) << "a FIFO nobody writes to";
 }
 
 TEST_F(LoadStateTest, FileWithoutTheDegreesByteFailsAndLeavesRadians) {

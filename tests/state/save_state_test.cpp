@@ -1,26 +1,14 @@
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-
 #include <atomic>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "state_test_support.h"
+#include "save_state_fixture.h"
 
 namespace orvel::test {
 namespace {
 
 constexpr Rect kDesktop{0, 0, 1920, 1080};
-
-class SaveStateTest : public testing::Test {
-protected:
-    TempFolder folder_;
-    std::string path_ = folder_ / "dataclc.dat";
-    StateFile file_{path_};
-    WindowState state_ = FirstStartWindowState();
-    CalcSettings settings_;
-};
 
 TEST_F(SaveStateTest, FirstStartClosedAt100And200WritesExactly40Bytes) {
     ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
@@ -140,75 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   })}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return TestName(info.param.what); });
 
-TEST_F(SaveStateTest, CreatesMissingFoldersAndAFileOnlyTheUserMayWrite) {
+TEST_F(SaveStateTest, CreatesMissingFolders) {
     const std::string path = folder_ / "config/orvel/dataclc.dat";
     StateFile nested(path);
     ASSERT_TRUE(nested.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
     EXPECT_EQ(ReadFile(path), Encode(RecordFields{}));
-
-    struct stat status;
-    ASSERT_EQ(stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0022, 0u);
-    ASSERT_EQ(stat((folder_ / "config/orvel").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
-}
-
-// Limits the size of files this process writes, so that the write itself fails, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    sighandler_t oldHandler_;
-};
-
-const Bytes kOldFile = Encode(With([](RecordFields& f) { f.reservedText = Hex({8}) + "old file"; }));
-
-TEST_F(SaveStateTest, FailedWriteLeavesTheOldFileByteForByte) {
-    WriteFile(path_, kOldFile);
-    file_.reservedText = std::string(1000, 'n');
-    {
-        FileSizeLimit limit(100);
-        EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
-    }
-    EXPECT_EQ(ReadFile(path_), kOldFile);
-    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
-}
-
-TEST_F(SaveStateTest, FolderThatCannotBeWrittenLeavesTheOldFileByteForByte) {
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
-    WriteFile(path_, kOldFile);
-    ASSERT_EQ(chmod(folder_.path().c_str(), 0500), 0);
-    EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
-    ASSERT_EQ(chmod(folder_.path().c_str(), 0700), 0);
-    EXPECT_EQ(ReadFile(path_), kOldFile);
-    EXPECT_EQ(folder_.Listing(), "dataclc.dat");
 }
 
 TEST_F(SaveStateTest, FailsWhenTheFolderIsARegularFile) {
-    WriteFile(folder_ / "orvel", kOldFile);
+    WriteFile(folder_ / "orvel", OldStateFile());
     StateFile inside(folder_ / "orvel/dataclc.dat");
     EXPECT_FALSE(inside.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
-    EXPECT_EQ(ReadFile(folder_ / "orvel"), kOldFile);
+    EXPECT_EQ(ReadFile(folder_ / "orvel"), OldStateFile());
     EXPECT_EQ(folder_.Listing(), "orvel");
 }
 
 TEST_F(SaveStateTest, FailsWhenAFolderStandsInTheFilesPlace) {
-    ASSERT_EQ(mkdir(path_.c_str(), 0700), 0);
-    WriteFile(path_ + "/kept", kOldFile);
+    ASSERT_TRUE(std::filesystem::create_directory(path_));
+    WriteFile(path_ + "/kept", OldStateFile());
     EXPECT_FALSE(file_.SaveState(state_, settings_, Rect{1, 2, 3, 4}));
-    EXPECT_EQ(ReadFile(path_ + "/kept"), kOldFile);
+    EXPECT_EQ(ReadFile(path_ + "/kept"), OldStateFile());
     EXPECT_EQ(folder_.Listing(), "dataclc.dat");
 }
 

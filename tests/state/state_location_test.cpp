@@ -1,6 +1,3 @@
-#include <sys/stat.h>
-
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "state/state_location.h"
@@ -87,27 +84,6 @@ TEST(IsFolderWritableTest, AnswersForRealFolders) {
     TempFolder folder;
     EXPECT_TRUE(IsFolderWritable(folder.path()));
     EXPECT_FALSE(IsFolderWritable(folder / "missing"));
-    if (RunningAsRoot()) GTEST_SKIP() << "permissions do not stop root";
-    ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
-    EXPECT_FALSE(IsFolderWritable(folder.path()));
-    EXPECT_EQ(ChooseStateFolder(StatePlace::BesideProgram, folder.path(), IsFolderWritable(folder.path()), "", "/home/u"),
-              "/home/u/.config/orvel");
-}
-
-TEST(StateFilePathTest, IsBesideThisProgramOnlyWhenItsFolderIsWritable) {
-    const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();
-    const std::string path = StateFilePath();
-#ifdef ORVEL_STATE_IN_CONFIG_FOLDER
-    constexpr bool kBuiltForConfigFolder = true;
-#else
-    constexpr bool kBuiltForConfigFolder = false;
-#endif
-    if (!kBuiltForConfigFolder && IsFolderWritable(exeDir)) {
-        EXPECT_EQ(path, exeDir + "/dataclc.dat");
-    } else {
-        EXPECT_TRUE(path.ends_with("/orvel/dataclc.dat")) << path;
-    }
-    EXPECT_EQ(StateFilePath(), path);
 }
 
 }  // namespace

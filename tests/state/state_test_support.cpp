@@ -1,13 +1,12 @@
 #include "state_test_support.h"
 
-#include <unistd.h>
-
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <set>
 #include <stdexcept>
 
@@ -51,6 +50,12 @@ Bytes Encode(const RecordFields& f) {
            f.reservedText + Hex({f.degrees});
 }
 
+Bytes OldStateFile() {
+    RecordFields fields;
+    fields.reservedText = Hex({8}) + "old file";
+    return Encode(fields);
+}
+
 WindowState FirstStartWindowState() {
     WindowState state;
     state.onTop = true;
@@ -60,9 +65,15 @@ WindowState FirstStartWindowState() {
 }
 
 TempFolder::TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "orvel-state-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path candidate = fs::temp_directory_path() / ("orvel-state-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) {
+            path_ = candidate.string();
+            return;
+        }
+    }
+    throw std::runtime_error("cannot create a temporary folder");
 }
 
 TempFolder::~TempFolder() {
@@ -91,8 +102,6 @@ Bytes ReadFile(const std::string& path) {
     if (!in) throw std::runtime_error("cannot read " + path);
     return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-bool RunningAsRoot() { return geteuid() == 0; }
 
 std::string TestName(const std::string& description) {
     std::string name;

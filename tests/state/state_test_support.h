@@ -36,6 +36,9 @@ struct RecordFields {
 };
 Bytes Encode(const RecordFields& fields);
 
+// A whole record, different from any a first start writes, that a failed save must leave as it is.
+Bytes OldStateFile();
+
 // What the window holds after a first start without a state file.
 WindowState FirstStartWindowState();
 
@@ -58,8 +61,6 @@ private:
 
 void WriteFile(const std::string& path, const Bytes& bytes);
 Bytes ReadFile(const std::string& path);
-
-bool RunningAsRoot();
 
 // A test parameter's description as a test name: letters and digits kept, the rest '_'.
 std::string TestName(const std::string& description);

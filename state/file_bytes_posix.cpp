@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-#include <stdexcept>
+
+#include "state/sized_read.h"
 
 namespace orvel {
 namespace {
@@ -56,24 +56,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    try {
-        // Only the size seen at opening is read: a file that keeps growing cannot keep us here.
-        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-        std::size_t filled = 0;
-        while (filled < bytes.size()) {
-            const ssize_t got = read(file.get(), bytes.data() + filled, bytes.size() - filled);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) return std::nullopt;
-            if (got == 0) break;
-            filled += static_cast<std::size_t>(got);
+    return ReadSizedFile(static_cast<std::uint64_t>(status.st_size), [&](char* into, std::size_t most) {
+        ssize_t got;
+        while ((got = read(file.get(), into, most)) < 0 && errno == EINTR) {
         }
-        bytes.resize(filled);
-        return bytes;
-    } catch (const std::bad_alloc&) {
-        return std::nullopt;
-    } catch (const std::length_error&) {
-        return std::nullopt;
-    }
+        return got;
+    });
 }
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {

@@ -35,6 +35,8 @@ struct Pipe {
 
 }  // namespace
 
+bool CanPassAsArgument(const std::string&) { return true; }
+
 ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& arguments, const std::string& input) {
     Pipe in, out, err;
     posix_spawn_file_actions_t actions;

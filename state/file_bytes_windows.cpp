@@ -1,0 +1,125 @@
+#include "state/file_bytes.h"
+
+#include <windows.h>
+
+#include <atomic>
+
+#include "state/sized_read.h"
+#include "state/wide_text_windows.h"
+
+namespace orvel {
+namespace {
+
+class FileHandle {
+public:
+    explicit FileHandle(HANDLE handle) : handle_(handle) {}
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle() { Close(); }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE get() const { return handle_; }
+    bool Close() {
+        const bool closed = !valid() || CloseHandle(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        return closed;
+    }
+
+private:
+    HANDLE handle_;
+};
+
+// The file name in UTF-16, on the stack whenever it fits in MAX_PATH: reading a file then takes
+// no memory but the room for its bytes, as elsewhere.
+class WideFileName {
+public:
+    explicit WideFileName(const std::string& path) {
+        const int size = static_cast<int>(path.size());
+        const int length = MultiByteToWideChar(CP_UTF8, 0, path.data(), size, local_, MAX_PATH - 1);
+        if (length > 0 || path.empty()) {
+            local_[length] = L'\0';
+        } else {
+            heap_ = WidenUtf8(path);
+        }
+    }
+    const wchar_t* c_str() const { return heap_.empty() ? local_ : heap_.c_str(); }
+
+private:
+    wchar_t local_[MAX_PATH];
+    std::wstring heap_;
+};
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        DWORD written = 0;
+        const DWORD chunk = bytes.size() > (1u << 30) ? (1u << 30) : static_cast<DWORD>(bytes.size());
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// The state file may be the first thing written to a fresh settings folder.
+void CreateParentFolders(const std::wstring& path) {
+    for (auto separator = path.find_first_of(L"\\/", 1); separator != std::wstring::npos;
+         separator = path.find_first_of(L"\\/", separator + 1)) {
+        CreateDirectoryW(path.substr(0, separator).c_str(), nullptr);
+    }
+}
+
+// A new file of a name no other save uses, beside the file it will replace.
+HANDLE CreateNewFileBeside(const std::wstring& path, std::wstring& newPath) {
+    static std::atomic<unsigned> saves{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        newPath = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(saves++);
+        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                        nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// A file that is open cannot be replaced here. Another copy of the program reading or replacing it,
+// or a virus scanner looking at it, holds it for moments; only a hold of seconds fails the save.
+bool MoveOver(const std::wstring& newPath, const std::wstring& path) {
+    const ULONGLONG deadline = GetTickCount64() + 2000;
+    for (;;) {
+        if (MoveFileExW(newPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount64() > deadline) {
+            return false;
+        }
+        Sleep(1);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const std::string& path) {
+    // Shared for reading, writing and deleting, so that a save by another copy is not held up.
+    FileHandle file(CreateFileW(WideFileName(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    LARGE_INTEGER size;
+    if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size)) {
+        return std::nullopt;
+    }
+    return ReadSizedFile(static_cast<std::uint64_t>(size.QuadPart), [&](char* into, std::size_t most) {
+        DWORD got = 0;
+        const DWORD chunk = most > (1u << 30) ? (1u << 30) : static_cast<DWORD>(most);
+        return ReadFile(file.get(), into, chunk, &got, nullptr) ? static_cast<long long>(got) : -1LL;
+    });
+}
+
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+    const std::wstring widePath = WidenUtf8(path);
+    CreateParentFolders(widePath);
+    std::wstring newPath;
+    FileHandle file(CreateNewFileBeside(widePath, newPath));
+    if (!file.valid()) return false;
+    const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
+    if (file.Close() && written && MoveOver(newPath, widePath)) return true;
+    DeleteFileW(newPath.c_str());
+    return false;
+}
+
+}  // namespace orvel
