@@ -32,10 +32,10 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
     return besideProgram ? exeDir : "";
 }
 
-std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
+std::string ChooseLoadPath(StatePlace place, const std::string& besideProgram, const std::string& savePath,
                            bool savedFileExists) {
-    if (place == StatePlace::ConfigFolder || savedFileExists || exeDir.empty()) return savePath;
-    return InFolder(exeDir);
+    if (place == StatePlace::ConfigFolder || savedFileExists || besideProgram.empty()) return savePath;
+    return besideProgram;
 }
 
 std::string StateFilePath() {
@@ -53,7 +53,9 @@ std::string StateLoadPath() {
         // The path is UTF-8, whatever the system's code page.
         const std::filesystem::path saved(std::u8string(savePath.begin(), savePath.end()));
         std::error_code error;
-        return ChooseLoadPath(kBuildStatePlace, ExecutableFolder(), savePath, std::filesystem::exists(saved, error));
+        const std::string exeDir = ExecutableFolder();
+        return ChooseLoadPath(kBuildStatePlace, exeDir.empty() ? exeDir : InFolder(exeDir), savePath,
+                              std::filesystem::exists(saved, error));
     }();
     return path;
 }

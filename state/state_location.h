@@ -32,8 +32,9 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
 // The file read at start, when the state is saved at savePath (StateFilePath). Until a save has
 // happened there, a file beside the program stands in for it: an administrator's defaults, or a
 // portable copy on a read-only medium. An installed program (StatePlace::ConfigFolder) reads only
-// savePath. savedFileExists: whether savePath exists.
-std::string ChooseLoadPath(StatePlace place, const std::string& exeDir, const std::string& savePath,
+// savePath. besideProgram: the file's path beside the executable ("" when its folder is unknown);
+// savedFileExists: whether savePath exists.
+std::string ChooseLoadPath(StatePlace place, const std::string& besideProgram, const std::string& savePath,
                            bool savedFileExists);
 
 // Whether this process may create files in folder.

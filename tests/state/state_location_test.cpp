@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LoadCase {
     const char* situation;
     StatePlace place;
-    std::string exeDir;
+    std::string besideProgram;
     std::string savePath;
     bool savedFileExists;
     std::string expected;
@@ -59,25 +59,25 @@ class ChooseLoadPathTest : public testing::TestWithParam<LoadCase> {};
 
 TEST_P(ChooseLoadPathTest, PicksTheFileToRead) {
     const auto& c = GetParam();
-    EXPECT_EQ(ChooseLoadPath(c.place, c.exeDir, c.savePath, c.savedFileExists), c.expected);
+    EXPECT_EQ(ChooseLoadPath(c.place, c.besideProgram, c.savePath, c.savedFileExists), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Situations, ChooseLoadPathTest,
     testing::Values(
-        LoadCase{"saved beside the program", kBeside, "/opt/orvel", "/opt/orvel/dataclc.dat", true,
+        LoadCase{"saved beside the program", kBeside, "/opt/orvel/dataclc.dat", "/opt/orvel/dataclc.dat", true,
                  "/opt/orvel/dataclc.dat"},
-        LoadCase{"nothing saved yet beside the program", kBeside, "/opt/orvel", "/opt/orvel/dataclc.dat", false,
-                 "/opt/orvel/dataclc.dat"},
-        LoadCase{"saved in the config folder", kBeside, "/usr/bin", "/u/.config/orvel/dataclc.dat", true,
-                 "/u/.config/orvel/dataclc.dat"},
-        LoadCase{"read-only folder, nothing saved yet", kBeside, "/usr/bin", "/u/.config/orvel/dataclc.dat", false,
-                 "/usr/bin/dataclc.dat"},
+        LoadCase{"nothing saved yet beside the program", kBeside, "/opt/orvel/dataclc.dat",
+                 "/opt/orvel/dataclc.dat", false, "/opt/orvel/dataclc.dat"},
+        LoadCase{"saved in the config folder", kBeside, "/usr/bin/dataclc.dat", "/u/.config/orvel/dataclc.dat",
+                 true, "/u/.config/orvel/dataclc.dat"},
+        LoadCase{"read-only folder, nothing saved yet", kBeside, "/usr/bin/dataclc.dat",
+                 "/u/.config/orvel/dataclc.dat", false, "/usr/bin/dataclc.dat"},
         LoadCase{"program folder unknown", kBeside, "", "/u/.config/orvel/dataclc.dat", false,
                  "/u/.config/orvel/dataclc.dat"},
-        LoadCase{"installed, nothing saved yet", kConfig, "/usr/bin", "/u/.config/orvel/dataclc.dat", false,
-                 "/u/.config/orvel/dataclc.dat"},
-        LoadCase{"installed, nowhere known", kConfig, "/usr/bin", "", false, ""}),
+        LoadCase{"installed, nothing saved yet", kConfig, "/usr/bin/dataclc.dat", "/u/.config/orvel/dataclc.dat",
+                 false, "/u/.config/orvel/dataclc.dat"},
+        LoadCase{"installed, nowhere known", kConfig, "/usr/bin/dataclc.dat", "", false, ""}),
     [](const testing::TestParamInfo<LoadCase>& info) { return TestName(info.param.situation); });
 
 TEST(IsFolderWritableTest, AnswersForRealFolders) {
