@@ -10,7 +10,6 @@
 #include "normalize.h"
 #include "number_text.h"
 #include "reduction.h"
-#include "settings.h"
 #include "tokens.h"
 
 namespace orvel {
@@ -72,7 +71,7 @@ std::string PrepareWorkingText(std::string_view text) {
     return completed;
 }
 
-TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nesting) {
+TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work, int nesting) {
     TokenList tokens;
     const std::size_t length = work.size();
     std::int32_t depth = 0;
@@ -95,8 +94,8 @@ TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nes
                 // would find the argument's end; the argument is prepared already.
                 const auto closeAt = static_cast<std::size_t>(close);
                 const std::string_view argument = work.substr(end + 1, closeAt - end - 1);
-                const double x = ReadNumber(EvaluatePrepared(notifier, argument, false, nesting + 1));
-                tokens.emplace_back(ApplyFunction(name, x), depth);
+                const double x = ReadNumber(EvaluatePrepared(notifier, settings, argument, false, nesting + 1));
+                tokens.emplace_back(ApplyFunction(settings, name, x), depth);
                 i = closeAt + 1;
             } else {
                 tokens.emplace_back(LookupConstant(name), depth);
@@ -147,25 +146,28 @@ int DeepestCallNesting(std::string_view work) {
 
 }  // namespace
 
-std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view work, bool topLevel, int nesting) {
+std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work,
+                             bool topLevel, int nesting) {
     if (nesting > kMaxCallNesting) throw InvalidArgument();
-    TokenList tokens = CutIntoTokens(notifier, work, nesting);
+    TokenList tokens = CutIntoTokens(notifier, settings, work, nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
-    std::string display = FormatResult(value, calcSettings.roundingDigits);
-    if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, std::move(display));
+    std::string display = FormatResult(value, settings.roundingDigits);
+    if (topLevel) display = ApplyNumberFormat(value, settings.numberFormat, std::move(display));
     return display;
 }
 
-std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting) {
+std::string EvaluateAtNesting(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                              bool topLevel, int nesting) {
     const std::string work = PrepareWorkingText(text);
     // Calls nested too deeply would fail on the way down anyway; finding out first spares the
     // descent, whose cost grows with depth times length.
     if (DeepestCallNesting(work) > kMaxCallNesting - nesting) throw InvalidArgument();
-    return EvaluatePrepared(notifier, work, topLevel, nesting);
+    return EvaluatePrepared(notifier, settings, work, topLevel, nesting);
 }
 
-std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel) {
-    return EvaluateAtNesting(notifier, text, topLevel, 0);
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel) {
+    return EvaluateAtNesting(notifier, settings, text, topLevel, 0);
 }
 
 }  // namespace orvel

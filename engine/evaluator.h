@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "notifier.h"
+#include "settings.h"
 
 namespace orvel {
 
@@ -19,8 +20,10 @@ public:
 // Function calls nested deeper than this fail the request instead of exhausting the stack.
 inline constexpr int kMaxCallNesting = 1000;
 
-// Display text of an expression the checker accepted. topLevel applies the number format.
-std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel);
+// Display text of an expression the checker accepted, rounded as settings say. topLevel also
+// applies the number format.
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel);
 
 // 1 for + -, 2 for * /, 3 for % ^ #, 0 for every other token.
 int OperatorPriority(std::string_view token);

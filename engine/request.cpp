@@ -4,14 +4,15 @@
 
 namespace orvel {
 
-CalculationOutcome RunCalculation(std::string_view expressionText, EngineNotifier& notifier) {
+CalculationOutcome RunCalculation(std::string_view expressionText, const CalcSettings& settings,
+                                  EngineNotifier& notifier) {
     CalculationOutcome outcome;
     if (!CheckExpression(expressionText, outcome.hint)) {
         outcome.status = CalculationOutcome::Rejected;
         return outcome;
     }
     try {
-        outcome.resultText = EvaluateExpression(notifier, expressionText, true);
+        outcome.resultText = EvaluateExpression(notifier, settings, expressionText, true);
         outcome.status = CalculationOutcome::Evaluated;
     } catch (const InvalidArgument&) {
         outcome.status = CalculationOutcome::Failed;

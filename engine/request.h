@@ -4,6 +4,7 @@
 
 #include "checker.h"
 #include "notifier.h"
+#include "settings.h"
 
 namespace orvel {
 
@@ -14,7 +15,8 @@ struct CalculationOutcome {
     ExpressionHint hint;     // with Rejected
 };
 
-// Checks and evaluates one expression text as typed.
-CalculationOutcome RunCalculation(std::string_view expressionText, EngineNotifier& notifier);
+// Checks and evaluates one expression text as typed, under the given settings.
+CalculationOutcome RunCalculation(std::string_view expressionText, const CalcSettings& settings,
+                                  EngineNotifier& notifier);
 
 }  // namespace orvel

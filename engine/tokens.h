@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "notifier.h"
+#include "settings.h"
 
 namespace orvel {
 
@@ -31,12 +32,15 @@ std::string PrepareWorkingText(std::string_view text);
 // Cuts a prepared text into operand and operator tokens with their depths; parentheses are
 // dropped. Calls and constants become their value texts (a call's argument is evaluated here,
 // one level deeper than `nesting`).
-TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view workingText, int nesting);
+TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
+                        int nesting);
 
 // EvaluateExpression with the count of enclosing calls, so that deep nesting ends the request
 // instead of the stack: on any text, and on a text already prepared (a call's argument, cut
 // from a prepared text, needs nothing more).
-std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting);
-std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view workingText, bool topLevel, int nesting);
+std::string EvaluateAtNesting(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                              bool topLevel, int nesting);
+std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
+                             bool topLevel, int nesting);
 
 }  // namespace orvel

@@ -60,8 +60,8 @@ TypedText SplitUtf8(std::string_view utf8) {
     return text;
 }
 
-CalculationOutcome RunTypedCalculation(const TypedText& text, EngineNotifier& notifier) {
-    CalculationOutcome outcome = RunCalculation(text.engineText, notifier);
+CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings& settings, EngineNotifier& notifier) {
+    CalculationOutcome outcome = RunCalculation(text.engineText, settings, notifier);
     ExpressionHint& hint = outcome.hint;
     if (outcome.status == CalculationOutcome::Rejected && hint.hasSelection && hint.selectionStart >= 0 &&
         static_cast<std::size_t>(hint.selectionStart) < text.characters.size()) {

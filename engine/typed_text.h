@@ -21,6 +21,6 @@ struct TypedText {
 TypedText SplitUtf8(std::string_view utf8);
 
 // RunCalculation on the engine text; an "Unknown symbol" hint names the character as typed.
-CalculationOutcome RunTypedCalculation(const TypedText& text, EngineNotifier& notifier);
+CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings& settings, EngineNotifier& notifier);
 
 }  // namespace orvel

@@ -94,11 +94,11 @@ void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
 
 // The one-pass reduction is a shortcut for the literal one: on the top level's own tokens both
 // must give the same value, warnings and failure, and the value must be the one shown.
-void CheckReductionsAgree(std::string_view engineText, const CalculationOutcome& outcome) {
+void CheckReductionsAgree(std::string_view engineText, const CalcSettings& settings, const CalculationOutcome& outcome) {
     CountingNotifier cutting;
     TokenList tokens;
     try {
-        tokens = CutIntoTokens(cutting, PrepareWorkingText(engineText), 0);
+        tokens = CutIntoTokens(cutting, settings, PrepareWorkingText(engineText), 0);
     } catch (const InvalidArgument&) {
         FUZZ_CHECK(outcome.status == CalculationOutcome::Failed, "a call that cannot be cut fails the request");
         return;
@@ -127,7 +127,7 @@ void CheckReductionsAgree(std::string_view engineText, const CalculationOutcome&
                "both reductions give the same value");
     FUZZ_CHECK(outcome.status == CalculationOutcome::Evaluated, "a reduced expression is evaluated");
     const std::string shown =
-        ApplyNumberFormat(*literal, calcSettings.numberFormat, FormatResult(*literal, calcSettings.roundingDigits));
+        ApplyNumberFormat(*literal, settings.numberFormat, FormatResult(*literal, settings.roundingDigits));
     FUZZ_CHECK(outcome.resultText == shown, "the display text shows the reduced value");
 }
 
@@ -146,18 +146,18 @@ void CountingNotifier::ShowWarning(const std::string& text, const std::string& c
     ++warnings;
 }
 
-CalculationOutcome RunAndCheckCalculation(std::string_view utf8) {
+CalculationOutcome RunAndCheckCalculation(std::string_view utf8, const CalcSettings& settings) {
     const TypedText typed = SplitUtf8(utf8);
     FUZZ_CHECK(typed.characters.empty() || typed.characters.size() == typed.engineText.size(),
                "one engine byte per typed character");
     CountingNotifier notifier;
-    const CalculationOutcome outcome = RunTypedCalculation(typed, notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(typed, settings, notifier);
     const auto divisions = std::count(typed.engineText.begin(), typed.engineText.end(), '/');
     FUZZ_CHECK(notifier.warnings <= divisions, "at most one warning per division in the text");
     switch (outcome.status) {
         case CalculationOutcome::Evaluated:
             FUZZ_CHECK(outcome.hint.text.empty() && !outcome.hint.hasSelection, "an evaluated outcome has no hint");
-            FUZZ_CHECK(IsDisplayText(outcome.resultText, calcSettings.roundingDigits, calcSettings.numberFormat),
+            FUZZ_CHECK(IsDisplayText(outcome.resultText, settings.roundingDigits, settings.numberFormat),
                        "a display text of the number format");
             break;
         case CalculationOutcome::Rejected:
@@ -171,7 +171,7 @@ CalculationOutcome RunAndCheckCalculation(std::string_view utf8) {
         default:
             FUZZ_CHECK(false, "an outcome is evaluated, rejected or failed");
     }
-    CheckReductionsAgree(typed.engineText, outcome);
+    CheckReductionsAgree(typed.engineText, settings, outcome);
     return outcome;
 }
 

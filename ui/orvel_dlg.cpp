@@ -131,7 +131,7 @@ void COrvelDlg::ApplyWindowState() {
 void COrvelDlg::OnResult() {
     UpdateData(true);
     BoxNotifier notifier(services_, this);
-    const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(expressionText_), notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(expressionText_), calcSettings, notifier);
     switch (outcome.status) {
     case CalculationOutcome::Rejected:
         if (outcome.hint.hasSelection) {

@@ -192,7 +192,7 @@ TEST_F(CheckExpressionTest, CountsParenthesesWithoutSelectingAnything) {
 }
 
 TEST_F(CheckExpressionTest, DoesNotDependOnTheSettings) {
-    calcSettings = {true, Hex, 0};
+    settings = {true, Hex, 0};
     ExpectHints({{"sinx(2)", "Unknown function", 0, 4}, {"pie", "Unknown constant", 0, -1}});
     ExpressionHint hint;
     EXPECT_TRUE(CheckExpression("log(0)+log10(0)+acos(0)", hint));

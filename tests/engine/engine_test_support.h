@@ -19,12 +19,10 @@ public:
     std::vector<std::pair<std::string, std::string>> warnings;
 };
 
-// The engine reads its options from one process-wide record; every test starts from the
-// defaults and leaves them behind.
+// Every test starts from the default settings and hands them to the engine itself.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { calcSettings = CalcSettings{}; }
-    void TearDown() override { calcSettings = CalcSettings{}; }
+    CalcSettings settings;
 };
 
 template <typename Param>

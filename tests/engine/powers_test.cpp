@@ -243,7 +243,7 @@ TEST_F(PowerExpressionTest, ShowsWholePowersAndRealRoots) {
     };
     for (const auto& [text, display, warnings] : cases) {
         RecordingNotifier notifier;
-        EXPECT_EQ(EvaluateExpression(notifier, text, true), display) << text;
+        EXPECT_EQ(EvaluateExpression(notifier, settings, text, true), display) << text;
         EXPECT_EQ(notifier.warnings.size(), warnings) << text;
     }
 }
@@ -259,7 +259,7 @@ TEST_F(PowerExpressionTest, ShowsRootsOfLargeRadicandsToTheLastDigit) {
     };
     for (const auto& [text, display, warnings] : cases) {
         RecordingNotifier notifier;
-        EXPECT_EQ(EvaluateExpression(notifier, text, true), display) << text;
+        EXPECT_EQ(EvaluateExpression(notifier, settings, text, true), display) << text;
     }
 }
 

@@ -76,7 +76,7 @@ TEST_F(RunTypedCalculationTest, CountsPositionsInCharactersAndNamesTheCharacterA
     };
     for (const auto& [utf8, hintText, start, end] : cases) {
         RecordingNotifier notifier;
-        const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8(utf8), notifier);
+        const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8(utf8), settings, notifier);
         ASSERT_EQ(outcome.status, CalculationOutcome::Rejected) << utf8;
         EXPECT_EQ(outcome.hint.text, hintText) << utf8;
         EXPECT_EQ(outcome.hint.selectionStart, start) << utf8;
@@ -86,7 +86,7 @@ TEST_F(RunTypedCalculationTest, CountsPositionsInCharactersAndNamesTheCharacterA
 
 TEST_F(RunTypedCalculationTest, EvaluatesAsciiExpressions) {
     RecordingNotifier notifier;
-    const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8("1 , 5 + 2"), notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8("1 , 5 + 2"), settings, notifier);
     EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated);
     EXPECT_EQ(outcome.resultText, "3.5");
 }

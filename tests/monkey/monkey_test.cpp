@@ -323,7 +323,7 @@ private slots:
             }
             // The request on the text as it stands, under the settings as they now are.
             CountingNotifier notifier;
-            const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(text), notifier);
+            const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(text), calcSettings, notifier);
             QStringList boxes(notifier.warnings, kDivisionBox);
             QString shown = before.result;
             int beeps = before.beeps;
