@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "notifier.h"
+#include "request.h"
 #include "settings.h"
 
 namespace orvel {
@@ -14,7 +15,7 @@ namespace orvel {
 // deeper than the engine can take; a request reports it as Failed.
 class InvalidArgument : public std::runtime_error {
 public:
-    InvalidArgument() : std::runtime_error("Encountered an improper argument.") {}
+    InvalidArgument() : std::runtime_error(kFailureText) {}
 };
 
 // Function calls nested deeper than this fail the request instead of exhausting the stack.

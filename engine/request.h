@@ -8,6 +8,9 @@
 
 namespace orvel {
 
+// What a front end shows for a Failed outcome.
+inline constexpr char kFailureText[] = "Encountered an improper argument.";
+
 struct CalculationOutcome {
     enum Status { Evaluated, Rejected, Failed };
     Status status = Failed;

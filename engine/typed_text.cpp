@@ -67,8 +67,8 @@ CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings
         static_cast<std::size_t>(hint.selectionStart) < text.characters.size()) {
         const auto position = static_cast<std::size_t>(hint.selectionStart);
         // The only hint that quotes a character of the text is this one; show it as typed.
-        if (hint.text == UnknownSymbolHint(std::string_view(&text.engineText[position], 1))) {
-            hint.text = UnknownSymbolHint(text.characters[position]);
+        if (hint.kind == HintKind::UnknownSymbol && hint.quoted == std::string_view(&text.engineText[position], 1)) {
+            hint.quoted = text.characters[position];
         }
     }
     return outcome;

@@ -137,7 +137,7 @@ void COrvelDlg::OnResult() {
         if (outcome.hint.hasSelection) {
             SelectHint(*ui_->expressionBox, outcome.hint.selectionStart, outcome.hint.selectionEnd);
         }
-        resultText_ = QString::fromStdString(outcome.hint.text);
+        resultText_ = QString::fromStdString(HintText(outcome.hint));
         UpdateData(false);
         services_.Beep();
         break;
@@ -147,8 +147,7 @@ void COrvelDlg::OnResult() {
         ui_->expressionBox->setFocus();
         break;
     case CalculationOutcome::Failed:
-        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle),
-                               QStringLiteral("Encountered an improper argument."));
+        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kFailureText));
         break;
     }
 }

@@ -1,12 +1,21 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/hint.h"
 #include "engine/notifier.h"
 #include "engine/settings.h"
+
+namespace orvel {
+
+// Failures name a kind by the text it shows.
+inline void PrintTo(HintKind kind, std::ostream* os) { *os << '"' << HintText({kind, "?"}) << '"'; }
+
+}  // namespace orvel
 
 namespace orvel::test {
 

@@ -174,7 +174,7 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
     for (int round = 0; round < 400; ++round) {
         const std::string text = generator.Expression();
         ExpressionHint hint;
-        ASSERT_TRUE(CheckExpression(text, hint)) << text << ": " << hint.text;
+        ASSERT_TRUE(CheckExpression(text, hint)) << text << ": " << HintText(hint);
         const std::string work = PrepareWorkingText(text);
         for (const bool degrees : {false, true}) {
             for (std::int32_t digits = -1; digits <= 9; ++digits) {

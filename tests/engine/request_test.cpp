@@ -21,7 +21,7 @@ protected:
     CalculationOutcome Run(const std::string& text) { return RunCalculation(text, settings, notifier); }
     std::string Shown(const std::string& text) {
         const CalculationOutcome outcome = Run(text);
-        EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << text << ": " << outcome.hint.text;
+        EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << text << ": " << HintText(outcome.hint);
         return outcome.resultText;
     }
     RecordingNotifier notifier;
@@ -32,7 +32,7 @@ TEST_F(RunCalculationTest, RejectsAnEmptyExpressionWithoutTouchingTheSettings) {
     for (const char* text : {"", "  "}) {
         const CalculationOutcome outcome = Run(text);
         EXPECT_EQ(outcome.status, CalculationOutcome::Rejected);
-        EXPECT_EQ(outcome.hint.text, "Enter expression    ");
+        EXPECT_EQ(outcome.hint.kind, HintKind::EnterExpression);
         EXPECT_TRUE(outcome.hint.hasSelection);
         EXPECT_EQ(outcome.hint.selectionStart, 0);
         EXPECT_EQ(outcome.hint.selectionEnd, -1);
@@ -157,7 +157,7 @@ TEST_F(RunCalculationTest, EndsEveryTextInOneOfTheThreeOutcomes) {
                 EXPECT_FALSE(outcome.resultText.empty()) << text;
                 break;
             case CalculationOutcome::Rejected:
-                EXPECT_FALSE(outcome.hint.text.empty()) << text;
+                EXPECT_NE(outcome.hint.kind, HintKind::None) << text;
                 if (outcome.hint.hasSelection) {
                     EXPECT_GE(outcome.hint.selectionStart, 0) << text;
                     EXPECT_GE(outcome.hint.selectionEnd, -1) << text;

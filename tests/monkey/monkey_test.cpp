@@ -25,7 +25,7 @@ namespace orvel {
 namespace {
 
 const QString kDivisionBox = QStringLiteral("Attention|Division to the zero!");
-const QString kImproperBox = QLatin1String(kApplicationTitle) + QStringLiteral("|Encountered an improper argument.");
+const QString kImproperBox = QLatin1String(kApplicationTitle) + '|' + QLatin1String(kFailureText);
 
 int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
@@ -66,14 +66,6 @@ Expected Help() {
     Expected expected;
     expected.help = true;
     return expected;
-}
-
-bool IsHint(const QString& text) {
-    static const QStringList fixed{"Enter expression    ", "Paste number here   ", "Paste operator here ",
-                                   "Unknown function",     "Unknown constant",     "Missing '('",
-                                   "Missing ')'",          "Missing '(' and ')'"};
-    return fixed.contains(text) || (text.startsWith(" Together '") && text.endsWith("'  ") && text.size() == 16) ||
-           (text.startsWith("Unknown symbol '") && text.endsWith('\''));
 }
 
 class Monkey {
@@ -334,8 +326,8 @@ private slots:
                          qPrintable("'" + shown + "' is no display text at " + where));
                 break;
             case CalculationOutcome::Rejected:
-                shown = QString::fromStdString(outcome.hint.text);
-                QVERIFY2(IsHint(shown), qPrintable("'" + shown + "' is no hint at " + where));
+                shown = QString::fromStdString(HintText(outcome.hint));
+                QVERIFY2(outcome.hint.kind != HintKind::None, qPrintable("a rejection without a hint at " + where));
                 ++beeps;
                 break;
             case CalculationOutcome::Failed:
