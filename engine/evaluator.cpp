@@ -86,19 +86,16 @@ TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, 
         } else if (IsLetter(ch)) {
             std::size_t end = i;
             while (end < length && (IsNameChar(work[end]) || work[end] == '.')) ++end;
-            const std::string_view name = work.substr(i, end - i);
             if (end < length && work[end] == '(') {
                 const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
                 if (close < 0) throw InvalidArgument();  // an unclosed call has no argument
                 // The call runs from the name to that ')', which is also where EvaluateFunction
-                // would find the argument's end; the argument is prepared already.
+                // finds the argument's end.
                 const auto closeAt = static_cast<std::size_t>(close);
-                const std::string_view argument = work.substr(end + 1, closeAt - end - 1);
-                const double x = ReadNumber(EvaluatePrepared(notifier, settings, argument, false, nesting + 1));
-                tokens.emplace_back(ApplyFunction(settings, name, x), depth);
+                tokens.emplace_back(EvaluateFunction(notifier, settings, work.substr(i, closeAt + 1 - i), nesting), depth);
                 i = closeAt + 1;
             } else {
-                tokens.emplace_back(LookupConstant(name), depth);
+                tokens.emplace_back(LookupConstant(work.substr(i, end - i)), depth);
                 i = end;
             }
         } else {
@@ -156,18 +153,13 @@ std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& setti
     return display;
 }
 
-std::string EvaluateAtNesting(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
-                              bool topLevel, int nesting) {
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel) {
     const std::string work = PrepareWorkingText(text);
     // Calls nested too deeply would fail on the way down anyway; finding out first spares the
     // descent, whose cost grows with depth times length.
-    if (DeepestCallNesting(work) > kMaxCallNesting - nesting) throw InvalidArgument();
-    return EvaluatePrepared(notifier, settings, work, topLevel, nesting);
-}
-
-std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
-                               bool topLevel) {
-    return EvaluateAtNesting(notifier, settings, text, topLevel, 0);
+    if (DeepestCallNesting(work) > kMaxCallNesting) throw InvalidArgument();
+    return EvaluatePrepared(notifier, settings, work, topLevel, 0);
 }
 
 }  // namespace orvel

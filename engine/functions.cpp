@@ -47,10 +47,6 @@ const Function* FindFunction(std::string_view name) {
     return nullptr;
 }
 
-}  // namespace
-
-bool IsFunctionName(std::string_view name) { return FindFunction(name) != nullptr; }
-
 std::string ApplyFunction(const CalcSettings& settings, std::string_view name, double x) {
     const Function* function = FindFunction(name);
     if (function == nullptr) return std::string(kBadMarker);
@@ -60,14 +56,20 @@ std::string ApplyFunction(const CalcSettings& settings, std::string_view name, d
     return FormatFixed(y, 15);
 }
 
-std::string EvaluateFunction(EngineNotifier& notifier, const CalcSettings& settings, std::string_view callText) {
+}  // namespace
+
+bool IsFunctionName(std::string_view name) { return FindFunction(name) != nullptr; }
+
+std::string EvaluateFunction(EngineNotifier& notifier, const CalcSettings& settings, std::string_view callText,
+                             int nesting) {
     const std::size_t open = callText.find('(');
     if (open == std::string_view::npos) return std::string(kBadMarker);
     const std::ptrdiff_t close = FindClosingParen(callText, static_cast<std::ptrdiff_t>(open));
     if (close < 0) throw InvalidArgument();
     const std::string_view argument = callText.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
-    // The argument goes first, also for an unknown name, and through the display rounding.
-    const double x = ReadNumber(EvaluateAtNesting(notifier, settings, argument, false, 0));
+    // The argument goes first, also for an unknown name, and through the display rounding; cut
+    // from a prepared text, it needs no preparation of its own.
+    const double x = ReadNumber(EvaluatePrepared(notifier, settings, argument, false, nesting + 1));
     return ApplyFunction(settings, callText.substr(0, open), x);
 }
 

@@ -35,11 +35,9 @@ std::string PrepareWorkingText(std::string_view text);
 TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
                         int nesting);
 
-// EvaluateExpression with the count of enclosing calls, so that deep nesting ends the request
-// instead of the stack: on any text, and on a text already prepared (a call's argument, cut
-// from a prepared text, needs nothing more).
-std::string EvaluateAtNesting(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
-                              bool topLevel, int nesting);
+// EvaluateExpression on a text already prepared (a call's argument, cut from a prepared text,
+// needs nothing more), with the count of enclosing calls, so that deep nesting ends the request
+// instead of the stack.
 std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
                              bool topLevel, int nesting);
 

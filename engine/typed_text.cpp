@@ -4,9 +4,6 @@ namespace orvel {
 
 namespace {
 
-// Belongs to no character class of the engine, so the checker names it as an unknown symbol.
-constexpr char kStandIn = '\x80';
-
 // Length of the valid UTF-8 sequence starting at text[i], or 0 when none starts there.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);

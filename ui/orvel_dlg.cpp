@@ -10,7 +10,6 @@
 
 #include "engine/request.h"
 #include "engine/settings.h"
-#include "state/face_name.h"
 #include "ui/application_title.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
@@ -105,17 +104,15 @@ bool COrvelDlg::OnInitDialog() {
 }
 
 void COrvelDlg::SetDefaultState() {
-    windowState_.onTop = true;
+    const WindowState defaults = DefaultWindowState();
+    windowState_.onTop = defaults.onTop;
     stateFile_.reservedInteger = 0;
     calcSettings.roundingDigits = -1;
     calcSettings.numberFormat = Decimal;
     windowState_.position = CenteredPosition(ToRect(services_.DesktopRect()), windowState_.windowRect);
-    FontDescription font;
-    font.height = -13;
-    SetFaceName(font, "Verdana");
-    boxFont_ = FontFromDescription(font);
+    boxFont_ = FontFromDescription(defaults.font);
     // A font made from a description reads back as that description.
-    windowState_.font = font;
+    windowState_.font = defaults.font;
 }
 
 void COrvelDlg::ApplyWindowState() {

@@ -18,7 +18,7 @@ protected:
     TempFolder folder_;
     std::string path_ = folder_ / "dataclc.dat";
     StateFile file_{path_};
-    WindowState state_ = FirstStartWindowState();
+    WindowState state_ = DefaultWindowState();
     CalcSettings settings_;
 };
 
@@ -200,7 +200,7 @@ TEST_F(SaveStateTest, ConcurrentSavesNeverLeaveAMixedFile) {
     ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
     const auto saveRepeatedly = [&](const std::string& text) {
         StateFile copy(path_);
-        WindowState state = FirstStartWindowState();
+        WindowState state = DefaultWindowState();
         CalcSettings settings;
         copy.reservedText = text;
         for (int i = 0; i < 40; ++i) EXPECT_TRUE(copy.SaveState(state, settings, Rect{100, 200, 500, 300}));

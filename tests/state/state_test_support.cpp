@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -49,14 +48,6 @@ Bytes Encode(const RecordFields& f) {
     return Hex({f.onTop}) + Le32(f.reservedInteger) + Le32(f.roundingDigits) + Le32(f.numberFormat) +
            Le32(f.left) + Le32(f.top) + f.faceName + Le32(f.height) + Hex({f.italic}) + Le32(f.weight) +
            f.reservedText + Hex({f.degrees});
-}
-
-WindowState FirstStartWindowState() {
-    WindowState state;
-    state.onTop = true;
-    state.font.height = -13;
-    std::strcpy(state.font.faceName, "Verdana");
-    return state;
 }
 
 TempFolder::TempFolder() {

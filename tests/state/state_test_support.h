@@ -36,9 +36,6 @@ struct RecordFields {
 };
 Bytes Encode(const RecordFields& fields);
 
-// What the window holds after a first start without a state file.
-WindowState FirstStartWindowState();
-
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {
 public:
