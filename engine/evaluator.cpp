@@ -8,9 +8,7 @@
 #include "functions.h"
 #include "format.h"
 #include "normalize.h"
-#include "number_text.h"
 #include "reduction.h"
-#include "tokens.h"
 
 namespace orvel {
 
@@ -37,16 +35,6 @@ std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
         b = pb + 1;
         if (a >= b || pa == -1) return pb;
     }
-}
-
-Token::Token(std::string_view text, std::int32_t tokenDepth)
-    : value(ReadNumber(text)), op(OperatorPriority(text) > 0 ? text[0] : 0), depth(tokenDepth) {}
-
-Token Token::Operand(double value, std::int32_t depth) {
-    Token token;
-    token.value = value;
-    token.depth = depth;
-    return token;
 }
 
 std::string PrepareWorkingText(std::string_view text) {

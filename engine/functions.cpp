@@ -5,7 +5,6 @@
 
 #include "evaluator.h"
 #include "number_text.h"
-#include "tokens.h"
 
 namespace orvel {
 

@@ -6,6 +6,7 @@
 
 #include "evaluator.h"
 #include "number_text.h"
+#include "powers.h"
 
 namespace orvel {
 

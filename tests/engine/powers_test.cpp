@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/evaluator.h"
+#include "engine/powers.h"
 #include "engine_test_support.h"
 
 namespace orvel {
