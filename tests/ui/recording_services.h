@@ -27,8 +27,8 @@ public:
     std::vector<QUrl> opened;
     QRect desktop{100, 50, 1280, 1024};
 
-    // The command id of the item to pick when the menu shows; 0 closes it without a choice.
-    int menuChoice = 0;
+    // The label of the item to pick when the menu shows; empty closes it without a choice.
+    QString menuChoice;
     std::vector<QPoint> menuPoints;
     // The font to answer the font dialog with; nothing answers Cancel.
     std::optional<QFont> fontChoice;

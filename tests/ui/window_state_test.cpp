@@ -104,16 +104,16 @@ private slots:
             DialogUnderTest ui(StateFile());
             QVERIFY(ui.shown);
             QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
-            ui.ChooseFromMenu(33);
-            ui.ChooseFromMenu(kHexCommand);
-            ui.ChooseFromMenu(kDegreesCommand);
+            ui.ChooseFromMenu(QStringLiteral("3"));
+            ui.ChooseFromMenu(QStringLiteral("Hex"));
+            ui.ChooseFromMenu(QStringLiteral("Degrees"));
             QFont font(QStringLiteral("DejaVu Serif"));
             font.setPixelSize(18);
             font.setItalic(true);
             font.setBold(true);
             font.setUnderline(true);
             ui.services.fontChoice = font;
-            ui.ChooseFromMenu(kFontCommand);
+            ui.ChooseFromMenu(QStringLiteral("Font..."));
             ui.dialog.move(150, 120);
             ui.dialog.close();
         }
