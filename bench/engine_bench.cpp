@@ -17,10 +17,10 @@ public:
 };
 
 void Run(benchmark::State& state, const std::string& expression) {
-    orvel::calcSettings = {};
+    const orvel::CalcSettings settings;
     CountingNotifier notifier;
     for (auto _ : state) {
-        orvel::CalculationOutcome outcome = orvel::RunCalculation(expression, notifier);
+        orvel::CalculationOutcome outcome = orvel::RunCalculation(expression, settings, notifier);
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -23,10 +23,10 @@ public:
 
 class Evaluator {
 public:
-    explicit Evaluator(bool interactive) : interactive_(interactive) {}
+    Evaluator(const orvel::CalcSettings& settings, bool interactive) : settings_(settings), interactive_(interactive) {}
 
     void operator()(std::string_view expression) {
-        const orvel::CalculationOutcome outcome = orvel::RunTypedCalculation(orvel::SplitUtf8(expression), notifier_);
+        const orvel::CalculationOutcome outcome = orvel::RunTypedCalculation(orvel::SplitUtf8(expression), settings_, notifier_);
         allEvaluated_ = allEvaluated_ && outcome.status == orvel::CalculationOutcome::Evaluated;
         output_ += orvel::OutcomeLine(outcome);
         output_ += '\n';
@@ -42,6 +42,7 @@ public:
     bool allEvaluated() const { return allEvaluated_; }
 
 private:
+    const orvel::CalcSettings& settings_;
     StderrNotifier notifier_;
     std::string output_;
     bool interactive_;
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     }
     orvel::calcSettings = options.settings;
 
-    Evaluator evaluate(orvel::IsInteractive());
+    Evaluator evaluate(orvel::calcSettings, orvel::IsInteractive());
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) evaluate(expression);
     } else if (!orvel::EditTerminalLines([&evaluate](std::string_view line) { evaluate(line); })) {

@@ -40,7 +40,7 @@ std::string OutcomeLine(const CalculationOutcome& outcome) {
             return outcome.resultText;
         case CalculationOutcome::Rejected: {
             std::string line = "error: ";
-            AppendVisible(line, TrimBlanks(outcome.hint.text));
+            AppendVisible(line, TrimBlanks(HintText(outcome.hint)));
             if (outcome.hint.hasSelection) {
                 line += " [" + std::to_string(outcome.hint.selectionStart) + "," +
                         std::to_string(outcome.hint.selectionEnd) + "]";
@@ -50,7 +50,7 @@ std::string OutcomeLine(const CalculationOutcome& outcome) {
         case CalculationOutcome::Failed:
             break;
     }
-    return "error: Encountered an improper argument.";
+    return std::string("error: ") + kFailureText;
 }
 
 }  // namespace orvel

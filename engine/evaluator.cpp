@@ -8,10 +8,7 @@
 #include "functions.h"
 #include "format.h"
 #include "normalize.h"
-#include "number_text.h"
 #include "reduction.h"
-#include "settings.h"
-#include "tokens.h"
 
 namespace orvel {
 
@@ -40,16 +37,6 @@ std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
     }
 }
 
-Token::Token(std::string_view text, std::int32_t tokenDepth)
-    : value(ReadNumber(text)), op(OperatorPriority(text) > 0 ? text[0] : 0), depth(tokenDepth) {}
-
-Token Token::Operand(double value, std::int32_t depth) {
-    Token token;
-    token.value = value;
-    token.depth = depth;
-    return token;
-}
-
 std::string PrepareWorkingText(std::string_view text) {
     std::string work(text);
     NormalizeExpression(work);
@@ -72,7 +59,7 @@ std::string PrepareWorkingText(std::string_view text) {
     return completed;
 }
 
-TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nesting) {
+TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work, int nesting) {
     TokenList tokens;
     const std::size_t length = work.size();
     std::int32_t depth = 0;
@@ -87,19 +74,16 @@ TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view work, int nes
         } else if (IsLetter(ch)) {
             std::size_t end = i;
             while (end < length && (IsNameChar(work[end]) || work[end] == '.')) ++end;
-            const std::string_view name = work.substr(i, end - i);
             if (end < length && work[end] == '(') {
                 const std::ptrdiff_t close = FindClosingParen(work, static_cast<std::ptrdiff_t>(end));
                 if (close < 0) throw InvalidArgument();  // an unclosed call has no argument
                 // The call runs from the name to that ')', which is also where EvaluateFunction
-                // would find the argument's end; the argument is prepared already.
+                // finds the argument's end.
                 const auto closeAt = static_cast<std::size_t>(close);
-                const std::string_view argument = work.substr(end + 1, closeAt - end - 1);
-                const double x = ReadNumber(EvaluatePrepared(notifier, argument, false, nesting + 1));
-                tokens.emplace_back(ApplyFunction(name, x), depth);
+                tokens.emplace_back(EvaluateFunction(notifier, settings, work.substr(i, closeAt + 1 - i), nesting), depth);
                 i = closeAt + 1;
             } else {
-                tokens.emplace_back(LookupConstant(name), depth);
+                tokens.emplace_back(LookupConstant(work.substr(i, end - i)), depth);
                 i = end;
             }
         } else {
@@ -147,25 +131,23 @@ int DeepestCallNesting(std::string_view work) {
 
 }  // namespace
 
-std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view work, bool topLevel, int nesting) {
+std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work,
+                             bool topLevel, int nesting) {
     if (nesting > kMaxCallNesting) throw InvalidArgument();
-    TokenList tokens = CutIntoTokens(notifier, work, nesting);
+    TokenList tokens = CutIntoTokens(notifier, settings, work, nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
-    std::string display = FormatResult(value, calcSettings.roundingDigits);
-    if (topLevel) display = ApplyNumberFormat(value, calcSettings.numberFormat, std::move(display));
+    std::string display = FormatResult(value, settings.roundingDigits);
+    if (topLevel) display = ApplyNumberFormat(value, settings.numberFormat, std::move(display));
     return display;
 }
 
-std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting) {
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel) {
     const std::string work = PrepareWorkingText(text);
     // Calls nested too deeply would fail on the way down anyway; finding out first spares the
     // descent, whose cost grows with depth times length.
-    if (DeepestCallNesting(work) > kMaxCallNesting - nesting) throw InvalidArgument();
-    return EvaluatePrepared(notifier, work, topLevel, nesting);
-}
-
-std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel) {
-    return EvaluateAtNesting(notifier, text, topLevel, 0);
+    if (DeepestCallNesting(work) > kMaxCallNesting) throw InvalidArgument();
+    return EvaluatePrepared(notifier, settings, work, topLevel, 0);
 }
 
 }  // namespace orvel

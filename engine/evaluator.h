@@ -6,6 +6,9 @@
 #include <string_view>
 
 #include "notifier.h"
+#include "request.h"
+#include "settings.h"
+#include "tokens.h"
 
 namespace orvel {
 
@@ -13,14 +16,16 @@ namespace orvel {
 // deeper than the engine can take; a request reports it as Failed.
 class InvalidArgument : public std::runtime_error {
 public:
-    InvalidArgument() : std::runtime_error("Encountered an improper argument.") {}
+    InvalidArgument() : std::runtime_error(kFailureText) {}
 };
 
 // Function calls nested deeper than this fail the request instead of exhausting the stack.
 inline constexpr int kMaxCallNesting = 1000;
 
-// Display text of an expression the checker accepted. topLevel applies the number format.
-std::string EvaluateExpression(EngineNotifier& notifier, std::string_view text, bool topLevel);
+// Display text of an expression the checker accepted, rounded as settings say. topLevel also
+// applies the number format.
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel);
 
 // 1 for + -, 2 for * /, 3 for % ^ #, 0 for every other token.
 int OperatorPriority(std::string_view token);
@@ -28,10 +33,20 @@ int OperatorPriority(std::string_view token);
 // Position of the ')' closing the '(' at open, or -1.
 std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open);
 
-// x to the whole power m (m already truncated toward zero).
-double IntegerPower(double x, double m);
+// The evaluator's working copy: normalised, a leading '+' dropped, and a 0 put before a leading
+// '-' and before a sign right after '(' so that every sign has a left operand.
+std::string PrepareWorkingText(std::string_view text);
 
-// The real root of degree n of x.
-double NthRoot(std::int64_t n, double x);
+// Cuts a prepared text into operand and operator tokens with their depths; parentheses are
+// dropped. Calls and constants become their value texts (a call's argument is evaluated here,
+// one level deeper than `nesting`).
+TokenList CutIntoTokens(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
+                        int nesting);
+
+// EvaluateExpression on a text already prepared (a call's argument, cut from a prepared text,
+// needs nothing more), with the count of enclosing calls, so that deep nesting ends the request
+// instead of the stack.
+std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view workingText,
+                             bool topLevel, int nesting);
 
 }  // namespace orvel

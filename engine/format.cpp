@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 
 #include "decimal_digits.h"
 #include "number_text.h"
@@ -17,12 +16,6 @@ namespace {
 constexpr int kAutoDigits = 12;
 // Stored settings may ask for any count; more decimals than this would only be trailing zeros.
 constexpr int kMaxDigits = 400;
-
-std::int32_t TruncateToInt32(double value) {
-    const double t = std::trunc(value);
-    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(t);
-}
 
 // "%e": one digit, the point, six decimals, then at least three exponent digits; rounded half
 // away from zero on the 17-significant-digit form, like every number text here.

@@ -5,8 +5,6 @@
 
 #include "evaluator.h"
 #include "number_text.h"
-#include "settings.h"
-#include "tokens.h"
 
 namespace orvel {
 
@@ -48,28 +46,30 @@ const Function* FindFunction(std::string_view name) {
     return nullptr;
 }
 
+std::string ApplyFunction(const CalcSettings& settings, std::string_view name, double x) {
+    const Function* function = FindFunction(name);
+    if (function == nullptr) return std::string(kBadMarker);
+    if (settings.degrees && function->angle == Angle::Argument) x *= kDegreesToRadians;
+    double y = function->apply(x);
+    if (settings.degrees && function->angle == Angle::Result) y *= kRadiansToDegrees;
+    return FormatFixed(y, 15);
+}
+
 }  // namespace
 
 bool IsFunctionName(std::string_view name) { return FindFunction(name) != nullptr; }
 
-std::string ApplyFunction(std::string_view name, double x) {
-    const Function* function = FindFunction(name);
-    if (function == nullptr) return std::string(kBadMarker);
-    if (calcSettings.degrees && function->angle == Angle::Argument) x *= kDegreesToRadians;
-    double y = function->apply(x);
-    if (calcSettings.degrees && function->angle == Angle::Result) y *= kRadiansToDegrees;
-    return FormatFixed(y, 15);
-}
-
-std::string EvaluateFunction(EngineNotifier& notifier, std::string_view callText) {
+std::string EvaluateFunction(EngineNotifier& notifier, const CalcSettings& settings, std::string_view callText,
+                             int nesting) {
     const std::size_t open = callText.find('(');
     if (open == std::string_view::npos) return std::string(kBadMarker);
     const std::ptrdiff_t close = FindClosingParen(callText, static_cast<std::ptrdiff_t>(open));
     if (close < 0) throw InvalidArgument();
     const std::string_view argument = callText.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
-    // The argument goes first, also for an unknown name, and through the display rounding.
-    const double x = ReadNumber(EvaluateAtNesting(notifier, argument, false, 0));
-    return ApplyFunction(callText.substr(0, open), x);
+    // The argument goes first, also for an unknown name, and through the display rounding; cut
+    // from a prepared text, it needs no preparation of its own.
+    const double x = ReadNumber(EvaluatePrepared(notifier, settings, argument, false, nesting + 1));
+    return ApplyFunction(settings, callText.substr(0, open), x);
 }
 
 }  // namespace orvel

@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "notifier.h"
+#include "settings.h"
 
 namespace orvel {
 
-// Value of a call such as sin(30) as a "%.15f" text, or "_bad_" for an unknown name.
-std::string EvaluateFunction(EngineNotifier& notifier, std::string_view callText);
-
-// The value text of the named function at x ("%.15f"), converting angles as the settings say,
-// or "_bad_" for an unknown name.
-std::string ApplyFunction(std::string_view name, double x);
+// Value of a call such as sin(30) as a "%.15f" text, converting angles as the settings say, or
+// "_bad_" for an unknown name. The call text is as the evaluator prepared it (sin(0-1) for a typed
+// sin(-1)); nesting counts the calls around it.
+std::string EvaluateFunction(EngineNotifier& notifier, const CalcSettings& settings, std::string_view callText,
+                             int nesting = 0);
 
 // True for the names EvaluateFunction knows: exactly those for which it never answers "_bad_".
 bool IsFunctionName(std::string_view name);

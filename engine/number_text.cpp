@@ -114,4 +114,10 @@ double ThroughNumberText(double value) {
     return std::copysign(static_cast<double>(kept) / 1e15, value);
 }
 
+std::int32_t TruncateToInt32(double value) {
+    const double t = std::trunc(value);
+    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(t);
+}
+
 }  // namespace orvel

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,9 @@ double ReadNumber(std::string_view text);
 // ReadNumber(FormatFixed(value, 15)): a computed value as the next stage reads it back, without
 // going through the text when the digits allow.
 double ThroughNumberText(double value);
+
+// value truncated toward zero to 32 bits; anything outside that range, or not a number, gives
+// the lowest value.
+std::int32_t TruncateToInt32(double value);
 
 }  // namespace orvel

@@ -1,7 +1,8 @@
-#include <cmath>
-#include <limits>
+#include "powers.h"
 
-#include "evaluator.h"
+#include <cmath>
+#include <initializer_list>
+#include <limits>
 
 namespace orvel {
 

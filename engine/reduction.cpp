@@ -6,6 +6,7 @@
 
 #include "evaluator.h"
 #include "number_text.h"
+#include "powers.h"
 
 namespace orvel {
 
@@ -13,13 +14,6 @@ namespace {
 
 constexpr char kDivisionWarning[] = "Division to the zero!";
 constexpr char kDivisionCaption[] = "Attention";
-
-// A root's degree: truncated toward zero to 32 bits, anything outside that range the lowest value.
-std::int64_t RootDegree(double b) {
-    const double t = std::trunc(b);
-    if (!(t >= -2147483648.0 && t <= 2147483647.0)) return -2147483648LL;
-    return static_cast<std::int64_t>(t);
-}
 
 int Priority(const Token& token) { return token.op != 0 ? OperatorPriority(std::string_view(&token.op, 1)) : 0; }
 
@@ -47,7 +41,7 @@ double ApplyOperator(char op, double a, double b, EngineNotifier& notifier) {
             return a / b;
         case '%': return a / 100 * b;
         case '^': return std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : IntegerPower(a, std::trunc(b));
-        case '#': return std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : NthRoot(RootDegree(b), a);
+        case '#': return std::isnan(b) ? std::numeric_limits<double>::quiet_NaN() : NthRoot(TruncateToInt32(b), a);
         default: throw InvalidArgument();
     }
 }

@@ -4,8 +4,12 @@
 
 #include "checker.h"
 #include "notifier.h"
+#include "settings.h"
 
 namespace orvel {
+
+// What a front end shows for a Failed outcome.
+inline constexpr char kFailureText[] = "Encountered an improper argument.";
 
 struct CalculationOutcome {
     enum Status { Evaluated, Rejected, Failed };
@@ -14,7 +18,8 @@ struct CalculationOutcome {
     ExpressionHint hint;     // with Rejected
 };
 
-// Checks and evaluates one expression text as typed.
-CalculationOutcome RunCalculation(std::string_view expressionText, EngineNotifier& notifier);
+// Checks and evaluates one expression text as typed, under the given settings.
+CalculationOutcome RunCalculation(std::string_view expressionText, const CalcSettings& settings,
+                                  EngineNotifier& notifier);
 
 }  // namespace orvel

@@ -13,7 +13,8 @@ struct CalcSettings {
     std::int32_t roundingDigits = -1;        // -1 (or any negative) = Auto, else decimals shown
 };
 
-// The one record the engine reads its options from, at the moment it needs them.
+// The process-wide record, owned by the front ends (the window's menu and state file, the
+// command line's options); they hand it to every request, and the engine reads only what it is given.
 extern CalcSettings calcSettings;
 
 }  // namespace orvel

@@ -1,10 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <string>
 #include <string_view>
-
-#include "notifier.h"
 
 namespace orvel {
 
@@ -23,20 +20,5 @@ struct Token {
 
 // Grows in fixed blocks: long expressions never copy the list or ask the system for one huge block.
 using TokenList = std::deque<Token>;
-
-// The evaluator's working copy: normalised, a leading '+' dropped, and a 0 put before a leading
-// '-' and before a sign right after '(' so that every sign has a left operand.
-std::string PrepareWorkingText(std::string_view text);
-
-// Cuts a prepared text into operand and operator tokens with their depths; parentheses are
-// dropped. Calls and constants become their value texts (a call's argument is evaluated here,
-// one level deeper than `nesting`).
-TokenList CutIntoTokens(EngineNotifier& notifier, std::string_view workingText, int nesting);
-
-// EvaluateExpression with the count of enclosing calls, so that deep nesting ends the request
-// instead of the stack: on any text, and on a text already prepared (a call's argument, cut
-// from a prepared text, needs nothing more).
-std::string EvaluateAtNesting(EngineNotifier& notifier, std::string_view text, bool topLevel, int nesting);
-std::string EvaluatePrepared(EngineNotifier& notifier, std::string_view workingText, bool topLevel, int nesting);
 
 }  // namespace orvel

@@ -4,9 +4,6 @@ namespace orvel {
 
 namespace {
 
-// Belongs to no character class of the engine, so the checker names it as an unknown symbol.
-constexpr char kStandIn = '\x80';
-
 // Length of the valid UTF-8 sequence starting at text[i], or 0 when none starts there.
 std::size_t SequenceLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -60,15 +57,15 @@ TypedText SplitUtf8(std::string_view utf8) {
     return text;
 }
 
-CalculationOutcome RunTypedCalculation(const TypedText& text, EngineNotifier& notifier) {
-    CalculationOutcome outcome = RunCalculation(text.engineText, notifier);
+CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings& settings, EngineNotifier& notifier) {
+    CalculationOutcome outcome = RunCalculation(text.engineText, settings, notifier);
     ExpressionHint& hint = outcome.hint;
     if (outcome.status == CalculationOutcome::Rejected && hint.hasSelection && hint.selectionStart >= 0 &&
         static_cast<std::size_t>(hint.selectionStart) < text.characters.size()) {
         const auto position = static_cast<std::size_t>(hint.selectionStart);
         // The only hint that quotes a character of the text is this one; show it as typed.
-        if (hint.text == UnknownSymbolHint(std::string_view(&text.engineText[position], 1))) {
-            hint.text = UnknownSymbolHint(text.characters[position]);
+        if (hint.kind == HintKind::UnknownSymbol && hint.quoted == std::string_view(&text.engineText[position], 1)) {
+            hint.quoted = text.characters[position];
         }
     }
     return outcome;

@@ -8,6 +8,10 @@
 
 namespace orvel {
 
+// What a front end puts in the engine text for a character outside ASCII: it belongs to no
+// character class of the engine, so the checker names it as an unknown symbol.
+inline constexpr char kStandIn = '\x80';
+
 // An expression as a front end shows it: one engine byte per character the user sees. ASCII
 // characters pass as they are; any other character passes as a stand-in byte that belongs to no
 // character class, so hint positions stay positions in the front end's text.
@@ -21,6 +25,6 @@ struct TypedText {
 TypedText SplitUtf8(std::string_view utf8);
 
 // RunCalculation on the engine text; an "Unknown symbol" hint names the character as typed.
-CalculationOutcome RunTypedCalculation(const TypedText& text, EngineNotifier& notifier);
+CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings& settings, EngineNotifier& notifier);
 
 }  // namespace orvel

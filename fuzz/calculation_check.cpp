@@ -28,8 +28,6 @@ constexpr std::array<std::int32_t, 8> kNumberFormats{0, 1, 2, 3, 4, -1, 99, kLow
 // with it would slow the fuzzer more than it finds.
 constexpr std::size_t kMostTokensCompared = 512;
 
-constexpr std::string_view kUnknownSymbolStart = "Unknown symbol '";
-
 bool IsBlank(char c) { return c == ' '; }
 
 // Positions of hints are exact as long as no CR LF pair (blanks between them gone) was taken
@@ -47,9 +45,9 @@ bool IsAllowed(char c) {
 }
 
 void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
-    const std::string& text = hint.text;
     const std::string_view engineText = typed.engineText;
-    if (text == "Missing '('" || text == "Missing ')'" || text == "Missing '(' and ')'") {
+    const HintKind kind = hint.kind;
+    if (kind == HintKind::MissingOpen || kind == HintKind::MissingClose || kind == HintKind::MissingBoth) {
         FUZZ_CHECK(!hint.hasSelection, "a parenthesis hint selects nothing");
         return;
     }
@@ -62,24 +60,25 @@ void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
     const bool exact = PositionsAreExact(engineText);
     const auto at = [&](std::ptrdiff_t i) { return engineText[static_cast<std::size_t>(i)]; };
 
-    if (text == "Enter expression    ") {
+    const std::string& quoted = hint.quoted;
+    FUZZ_CHECK(quoted.empty() == (kind != HintKind::SignsTogether && kind != HintKind::UnknownSymbol),
+               "only the hints that name characters quote any");
+    if (kind == HintKind::EnterExpression) {
         FUZZ_CHECK(start == 0 && end == -1, "an empty expression selects the whole text");
-    } else if (text == "Paste number here   " || text == "Paste operator here ") {
+    } else if (kind == HintKind::PasteNumber || kind == HintKind::PasteOperator) {
         FUZZ_CHECK(start == end, "a missing number or operator puts the caret");
-    } else if (text.size() == 16 && text.starts_with(" Together '") && text.ends_with("'  ")) {
-        FUZZ_CHECK(IsSign(text[11]) && IsSign(text[12]), "two signs stand together");
+    } else if (kind == HintKind::SignsTogether) {
+        FUZZ_CHECK(quoted.size() == 2 && IsSign(quoted[0]) && IsSign(quoted[1]), "two signs stand together");
         FUZZ_CHECK(end > start + 1, "the two signs are selected");
-        if (exact) FUZZ_CHECK(at(start) == text[11] && at(end - 1) == text[12], "the selection holds the two signs");
-    } else if (text == "Unknown function") {
+        if (exact) FUZZ_CHECK(at(start) == quoted[0] && at(end - 1) == quoted[1], "the selection holds the two signs");
+    } else if (kind == HintKind::UnknownFunction) {
         FUZZ_CHECK(start < end && end < length, "a function name and its '(' lie in the text");
         if (exact) FUZZ_CHECK(IsLetter(at(start)) && at(end) == '(', "the name up to its '(' is selected");
-    } else if (text == "Unknown constant") {
+    } else if (kind == HintKind::UnknownConstant) {
         FUZZ_CHECK(start < length && (end == -1 || start < end), "a constant name is selected");
         if (exact) FUZZ_CHECK(IsLetter(at(start)), "the selection starts at the name");
-    } else if (text.starts_with(kUnknownSymbolStart) && text.ends_with('\'') && text.size() > kUnknownSymbolStart.size() + 1) {
+    } else if (kind == HintKind::UnknownSymbol) {
         FUZZ_CHECK(start < length && end == start + 1, "one character is selected");
-        const std::string_view quoted =
-            std::string_view(text).substr(kUnknownSymbolStart.size(), text.size() - kUnknownSymbolStart.size() - 1);
         if (exact) {
             const auto position = static_cast<std::size_t>(start);
             const std::string_view typedCharacter =
@@ -88,17 +87,17 @@ void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
             FUZZ_CHECK(!IsAllowed(at(start)), "only a character outside every class is unknown");
         }
     } else {
-        FUZZ_CHECK(false, "the hint text is one of the checker's ten");
+        FUZZ_CHECK(false, "the hint is one of the checker's ten");
     }
 }
 
 // The one-pass reduction is a shortcut for the literal one: on the top level's own tokens both
 // must give the same value, warnings and failure, and the value must be the one shown.
-void CheckReductionsAgree(std::string_view engineText, const CalculationOutcome& outcome) {
+void CheckReductionsAgree(std::string_view engineText, const CalcSettings& settings, const CalculationOutcome& outcome) {
     CountingNotifier cutting;
     TokenList tokens;
     try {
-        tokens = CutIntoTokens(cutting, PrepareWorkingText(engineText), 0);
+        tokens = CutIntoTokens(cutting, settings, PrepareWorkingText(engineText), 0);
     } catch (const InvalidArgument&) {
         FUZZ_CHECK(outcome.status == CalculationOutcome::Failed, "a call that cannot be cut fails the request");
         return;
@@ -127,7 +126,7 @@ void CheckReductionsAgree(std::string_view engineText, const CalculationOutcome&
                "both reductions give the same value");
     FUZZ_CHECK(outcome.status == CalculationOutcome::Evaluated, "a reduced expression is evaluated");
     const std::string shown =
-        ApplyNumberFormat(*literal, calcSettings.numberFormat, FormatResult(*literal, calcSettings.roundingDigits));
+        ApplyNumberFormat(*literal, settings.numberFormat, FormatResult(*literal, settings.roundingDigits));
     FUZZ_CHECK(outcome.resultText == shown, "the display text shows the reduced value");
 }
 
@@ -146,18 +145,18 @@ void CountingNotifier::ShowWarning(const std::string& text, const std::string& c
     ++warnings;
 }
 
-CalculationOutcome RunAndCheckCalculation(std::string_view utf8) {
+CalculationOutcome RunAndCheckCalculation(std::string_view utf8, const CalcSettings& settings) {
     const TypedText typed = SplitUtf8(utf8);
     FUZZ_CHECK(typed.characters.empty() || typed.characters.size() == typed.engineText.size(),
                "one engine byte per typed character");
     CountingNotifier notifier;
-    const CalculationOutcome outcome = RunTypedCalculation(typed, notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(typed, settings, notifier);
     const auto divisions = std::count(typed.engineText.begin(), typed.engineText.end(), '/');
     FUZZ_CHECK(notifier.warnings <= divisions, "at most one warning per division in the text");
     switch (outcome.status) {
         case CalculationOutcome::Evaluated:
-            FUZZ_CHECK(outcome.hint.text.empty() && !outcome.hint.hasSelection, "an evaluated outcome has no hint");
-            FUZZ_CHECK(IsDisplayText(outcome.resultText, calcSettings.roundingDigits, calcSettings.numberFormat),
+            FUZZ_CHECK(outcome.hint.kind == HintKind::None && !outcome.hint.hasSelection, "an evaluated outcome has no hint");
+            FUZZ_CHECK(IsDisplayText(outcome.resultText, settings.roundingDigits, settings.numberFormat),
                        "a display text of the number format");
             break;
         case CalculationOutcome::Rejected:
@@ -166,12 +165,12 @@ CalculationOutcome RunAndCheckCalculation(std::string_view utf8) {
             CheckHint(typed, outcome.hint);
             return outcome;
         case CalculationOutcome::Failed:
-            FUZZ_CHECK(outcome.resultText.empty() && outcome.hint.text.empty(), "a failure carries nothing");
+            FUZZ_CHECK(outcome.resultText.empty() && outcome.hint.kind == HintKind::None, "a failure carries nothing");
             break;
         default:
             FUZZ_CHECK(false, "an outcome is evaluated, rejected or failed");
     }
-    CheckReductionsAgree(typed.engineText, outcome);
+    CheckReductionsAgree(typed.engineText, settings, outcome);
     return outcome;
 }
 

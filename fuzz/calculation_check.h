@@ -20,8 +20,8 @@ public:
     int warnings = 0;
 };
 
-// Runs a typed UTF-8 text through the request as a front end does, under calcSettings, and
-// aborts when the outcome breaks what must hold of it.
-CalculationOutcome RunAndCheckCalculation(std::string_view utf8);
+// Runs a typed UTF-8 text through the request as a front end does, under settings, and aborts
+// when the outcome breaks what must hold of it.
+CalculationOutcome RunAndCheckCalculation(std::string_view utf8, const CalcSettings& settings);
 
 }  // namespace orvel::fuzz

@@ -54,7 +54,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    orvel::calcSettings = orvel::fuzz::SettingsFromByte(data[0]);
+    const orvel::CalcSettings settings = orvel::fuzz::SettingsFromByte(data[0]);
     ChunkSizes sizes(data[1]);
     const std::string_view stream(reinterpret_cast<const char*>(data) + 2, size - 2);
 
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(lines == PlainSplit(stream), "the splitter gives the lines of a plain split");
 
     for (const std::string& line : lines) {
-        const std::string output = orvel::OutcomeLine(orvel::fuzz::RunAndCheckCalculation(line));
+        const std::string output = orvel::OutcomeLine(orvel::fuzz::RunAndCheckCalculation(line, settings));
         FUZZ_CHECK(output.find('\n') == std::string::npos, "each expression prints exactly one line");
     }
     return 0;

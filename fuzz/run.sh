@@ -9,8 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build="$root/build-fuzz"
 
-"$root/scripts/build.sh" "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DORVEL_FUZZ=ON -DORVEL_GUI=OFF -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF
+"$root/scripts/build.sh" --preset fuzz
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 echo "== release build and tests"
-"$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+"$root/scripts/build.sh" --preset release
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 echo "== Debian package"
@@ -18,7 +18,7 @@ deb=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)
 bash "$root/tests/package/package_test.sh" "$deb"
 
 echo "== sanitizer build and tests (ASan + UBSan)"
-"$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_SANITIZE=ON -DORVEL_BENCH=OFF
+"$root/scripts/build.sh" --preset asan
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
 

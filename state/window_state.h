@@ -41,4 +41,8 @@ struct WindowState {
     FontDescription font;  // of both edit boxes
 };
 
+// What a first start without a state file uses: on top, and Verdana at 13 pixels in both boxes.
+// The position is the window's to choose (it centres itself on the desktop).
+WindowState DefaultWindowState();
+
 }  // namespace orvel

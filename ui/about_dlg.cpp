@@ -4,6 +4,7 @@
 #include "ui/icons.h"
 #include "ui/link.h"
 #include "ui/web_address.h"
+#include "orvel_version.h"
 #include "ui_about_dlg.h"
 #include "web_addresses.h"
 
@@ -17,6 +18,7 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
+    ui_->versionLabel->setText(QStringLiteral("Orvel ver. ") + QString::fromLatin1(ORVEL_VERSION));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     OnInitDialog();
 }

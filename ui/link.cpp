@@ -6,11 +6,13 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "ui/link_accessibility.h"
 #include "ui/platform_services.h"
 
 namespace orvel {
 
 CLink::CLink(QWidget* parent) : QLabel(parent) {
+    InstallLinkAccessibility();
     const QColor buttonFace = palette().color(QPalette::Button);
     normalBackgroundColour = buttonFace;
     hoverBackgroundColour = buttonFace;

@@ -1,7 +1,5 @@
 #include "ui/link_accessibility.h"
 
-#include <QCoreApplication>
-
 #include "ui/link.h"
 
 namespace orvel {
@@ -13,11 +11,12 @@ QAccessibleInterface* LinkAccessibilityFor(const QString& className, QObject* ob
     return new LinkAccessibility(static_cast<CLink*>(object));
 }
 
-void InstallLinkAccessibility() { QAccessible::installFactory(&LinkAccessibilityFor); }
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallLinkAccessibility)
+void InstallLinkAccessibility() {
+    static const bool installed = (QAccessible::installFactory(&LinkAccessibilityFor), true);
+    (void)installed;
+}
 
 LinkAccessibility::LinkAccessibility(CLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
 

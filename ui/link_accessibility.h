@@ -20,4 +20,7 @@ private:
     CLink* link() const;
 };
 
+// Lets screen readers see every CLink through LinkAccessibility; the first call does it.
+void InstallLinkAccessibility();
+
 }  // namespace orvel

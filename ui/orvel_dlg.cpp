@@ -11,7 +11,6 @@
 
 #include "engine/request.h"
 #include "engine/settings.h"
-#include "state/face_name.h"
 #include "ui/application_title.h"
 #include "ui/command_ids.h"
 #include "ui/dialog_units.h"
@@ -124,17 +123,15 @@ bool COrvelDlg::OnInitDialog() {
 }
 
 void COrvelDlg::SetDefaultState() {
-    windowState_.onTop = true;
+    const WindowState defaults = DefaultWindowState();
+    windowState_.onTop = defaults.onTop;
     stateFile_.reservedInteger = 0;
     calcSettings.roundingDigits = -1;
     calcSettings.numberFormat = Decimal;
     windowState_.position = CenteredPosition(ToRect(services_.DesktopRect()), windowState_.windowRect);
-    FontDescription font;
-    font.height = -13;
-    SetFaceName(font, "Verdana");
-    boxFont_ = FontFromDescription(font);
+    boxFont_ = FontFromDescription(defaults.font);
     // A font made from a description reads back as that description.
-    windowState_.font = font;
+    windowState_.font = defaults.font;
 }
 
 void COrvelDlg::ApplyWindowState() {
@@ -150,13 +147,13 @@ void COrvelDlg::ApplyWindowState() {
 void COrvelDlg::OnResult() {
     UpdateData(true);
     BoxNotifier notifier(services_, this);
-    const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(expressionText_), notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(expressionText_), calcSettings, notifier);
     switch (outcome.status) {
     case CalculationOutcome::Rejected:
         if (outcome.hint.hasSelection) {
             SelectHint(*ui_->expressionBox, outcome.hint.selectionStart, outcome.hint.selectionEnd);
         }
-        resultText_ = QString::fromStdString(outcome.hint.text);
+        resultText_ = QString::fromStdString(HintText(outcome.hint));
         UpdateData(false);
         services_.Beep();
         break;
@@ -166,8 +163,7 @@ void COrvelDlg::OnResult() {
         ui_->expressionBox->setFocus();
         break;
     case CalculationOutcome::Failed:
-        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle),
-                               QStringLiteral("Encountered an improper argument."));
+        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kFailureText));
         break;
     }
 }

@@ -42,8 +42,6 @@ public:
     void OnTopToggle();
     bool OnHelpInfo();
     void OnClose();
-    // The desktop session ends or the process is asked to stop: keep every choice.
-    void OnEndSession();
 
     // Options menu, fonts and help.
     void BuildOptionsMenu();

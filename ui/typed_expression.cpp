@@ -2,12 +2,6 @@
 
 namespace orvel {
 
-namespace {
-
-constexpr char kStandIn = '\x80';
-
-}  // namespace
-
 TypedText TypedTextOfBox(const QString& boxText) {
     TypedText typed;
     const qsizetype length = boxText.size();

@@ -13,10 +13,10 @@ TEST(OutcomeLineTest, PrintsTheValueOrTheTrimmedHintWithItsSelection) {
     const std::pair<CalculationOutcome, const char*> cases[] = {
         {{CalculationOutcome::Evaluated, "98", {}}, "98"},
         {{CalculationOutcome::Evaluated, "-0", {}}, "-0"},
-        {{CalculationOutcome::Rejected, "", {" Together '+*'  ", true, 1, 3}}, "error: Together '+*' [1,3]"},
-        {{CalculationOutcome::Rejected, "", {"Enter expression    ", true, 0, -1}}, "error: Enter expression [0,-1]"},
-        {{CalculationOutcome::Rejected, "", {"Paste operator here ", true, 5, 5}}, "error: Paste operator here [5,5]"},
-        {{CalculationOutcome::Rejected, "", {"Missing ')'", false, 0, 0}}, "error: Missing ')'"},
+        {{CalculationOutcome::Rejected, "", {HintKind::SignsTogether, "+*", true, 1, 3}}, "error: Together '+*' [1,3]"},
+        {{CalculationOutcome::Rejected, "", {HintKind::EnterExpression, "", true, 0, -1}}, "error: Enter expression [0,-1]"},
+        {{CalculationOutcome::Rejected, "", {HintKind::PasteOperator, "", true, 5, 5}}, "error: Paste operator here [5,5]"},
+        {{CalculationOutcome::Rejected, "", {HintKind::MissingClose, "", false, 0, 0}}, "error: Missing ')'"},
         {{CalculationOutcome::Failed, "", {}}, "error: Encountered an improper argument."},
     };
     for (const auto& [outcome, line] : cases) EXPECT_EQ(OutcomeLine(outcome), line);
@@ -34,7 +34,7 @@ TEST(OutcomeLineTest, WritesQuotedControlCharactersAsEscapes) {
         {"\xe2\x82\xac", "error: Unknown symbol '\xe2\x82\xac' [1,2]"},
     };
     for (const auto& [character, line] : cases) {
-        const CalculationOutcome outcome{CalculationOutcome::Rejected, "", {UnknownSymbolHint(character), true, 1, 2}};
+        const CalculationOutcome outcome{CalculationOutcome::Rejected, "", {HintKind::UnknownSymbol, character, true, 1, 2}};
         EXPECT_EQ(OutcomeLine(outcome), line);
     }
 }

@@ -53,7 +53,7 @@ class ConstantExpressionTest : public EngineTest {};
 TEST_F(ConstantExpressionTest, ShowsEachConstantRoundedToTwelveDecimals) {
     RecordingNotifier notifier;
     for (const auto& [name, valueText, shown] : kConstants) {
-        const CalculationOutcome outcome = RunCalculation(name, notifier);
+        const CalculationOutcome outcome = RunCalculation(name, settings, notifier);
         EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << name;
         EXPECT_EQ(outcome.resultText, shown) << name;
     }

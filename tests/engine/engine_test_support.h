@@ -1,12 +1,21 @@
 #pragma once
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/hint.h"
 #include "engine/notifier.h"
 #include "engine/settings.h"
+
+namespace orvel {
+
+// Failures name a kind by the text it shows.
+inline void PrintTo(HintKind kind, std::ostream* os) { *os << '"' << HintText({kind, "?"}) << '"'; }
+
+}  // namespace orvel
 
 namespace orvel::test {
 
@@ -19,12 +28,10 @@ public:
     std::vector<std::pair<std::string, std::string>> warnings;
 };
 
-// The engine reads its options from one process-wide record; every test starts from the
-// defaults and leaves them behind.
+// Every test starts from the default settings and hands them to the engine itself.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { calcSettings = CalcSettings{}; }
-    void TearDown() override { calcSettings = CalcSettings{}; }
+    CalcSettings settings;
 };
 
 template <typename Param>

@@ -22,7 +22,7 @@ struct EvaluationCase {
 
 class EvaluateExpressionTest : public EngineTest {
 protected:
-    std::string Evaluate(const std::string& text) { return EvaluateExpression(notifier, text, true); }
+    std::string Evaluate(const std::string& text) { return EvaluateExpression(notifier, settings, text, true); }
     RecordingNotifier notifier;
 };
 
@@ -85,7 +85,7 @@ TEST_F(EvaluateExpressionTest, ComputesEachOperator) {
 TEST_F(EvaluateExpressionTest, KeepsFifteenDecimalsBetweenOperators) {
     EXPECT_EQ(Evaluate("0.00000001*0.00000001*100000000"), "0");
     EXPECT_EQ(Evaluate("0.00000001*(0.00000001*100000000)"), "0.00000001");
-    calcSettings.roundingDigits = 57;  // shows what the 15-decimal text kept
+    settings.roundingDigits = 57;  // shows what the 15-decimal text kept
     const EvaluationCase cases[] = {
         {"1/3*3", "0.999999999999999"},
         {"3.8345984555143975", "3.8345984555143975"},      // a literal is read as typed
@@ -116,10 +116,10 @@ TEST_F(EvaluateExpressionTest, CutsOperandsAsTheyStand) {
 }
 
 TEST_F(EvaluateExpressionTest, ReadsRoundingAtTheEndAndTheNumberFormatOnlyAtTopLevel) {
-    calcSettings.roundingDigits = 2;
-    calcSettings.numberFormat = Hex;
-    EXPECT_EQ(EvaluateExpression(notifier, "255.123", true), "0xff");
-    EXPECT_EQ(EvaluateExpression(notifier, "255.123", false), "255.12");
+    settings.roundingDigits = 2;
+    settings.numberFormat = Hex;
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.123", true), "0xff");
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.123", false), "255.12");
 }
 
 TEST_F(EvaluateExpressionTest, RaisesInvalidArgumentForSequencesThatCannotBeReduced) {
@@ -181,8 +181,8 @@ TEST_F(EvaluateExpressionTest, EvaluatesCallsNestedAsDeepAsTheLimitAndFailsBeyon
     EXPECT_THROW(Evaluate(NestedCalls(kMaxCallNesting + 1)), InvalidArgument);
 
     RecordingNotifier requestNotifier;
-    EXPECT_EQ(RunCalculation(NestedCalls(kMaxCallNesting), requestNotifier).status, CalculationOutcome::Evaluated);
-    EXPECT_EQ(RunCalculation(NestedCalls(kMaxCallNesting + 1), requestNotifier).status, CalculationOutcome::Failed);
+    EXPECT_EQ(RunCalculation(NestedCalls(kMaxCallNesting), settings, requestNotifier).status, CalculationOutcome::Evaluated);
+    EXPECT_EQ(RunCalculation(NestedCalls(kMaxCallNesting + 1), settings, requestNotifier).status, CalculationOutcome::Failed);
 }
 
 TEST_F(EvaluateExpressionTest, TakesParenthesesNestedFarDeeperThanCalls) {

@@ -25,7 +25,7 @@ struct CallCase {
 
 class EvaluateFunctionTest : public EngineTest {
 protected:
-    std::string Call(const std::string& call) { return EvaluateFunction(notifier, call); }
+    std::string Call(const std::string& call) { return EvaluateFunction(notifier, settings, call); }
     RecordingNotifier notifier;
 };
 
@@ -70,16 +70,16 @@ TEST_F(EvaluateFunctionTest, ComputesEveryFunctionInBothAngleUnits) {
         {"log10(0.001)", "-3.000000000000000", "-3.000000000000000"},
     };
     for (const auto& [call, radians, degrees] : cases) {
-        calcSettings.degrees = false;
+        settings.degrees = false;
         EXPECT_EQ(Call(call), radians) << call << " in radians";
-        calcSettings.degrees = true;
+        settings.degrees = true;
         EXPECT_EQ(Call(call), degrees) << call << " in degrees";
     }
 }
 
 TEST_F(EvaluateFunctionTest, AnswersTheMarkerForEveryOtherName) {
     for (const bool degrees : {false, true}) {
-        calcSettings.degrees = degrees;
+        settings.degrees = degrees;
         for (const char* call : {"Sin(0)", "SIN(0)", "sin2(0)", "sinus(0)", "sqrt(4)", "ln(1)", "log2(8)", "(0)", "e(0)"}) {
             EXPECT_EQ(Call(call), kBadMarker) << call;
         }
@@ -92,31 +92,31 @@ TEST_F(EvaluateFunctionTest, WritesValuesOutsideTheRangeOfADoubleAsInfOrNan) {
         {"log(0-1)", "nan"},  {"exp(1000)", "inf"}, {"cosh(0-100000)", "inf"}, {"sinh(0-100000)", "-inf"},
     };
     for (const bool degrees : {false, true}) {
-        calcSettings.degrees = degrees;
+        settings.degrees = degrees;
         for (const auto& [call, text] : cases) EXPECT_EQ(Call(call), text) << call;
     }
 }
 
 TEST_F(EvaluateFunctionTest, ReadsItsArgumentFromTheRoundedDisplayText) {
-    calcSettings.roundingDigits = 0;
+    settings.roundingDigits = 0;
     EXPECT_EQ(Call("sin(0.4)"), "0.000000000000000");
     EXPECT_EQ(Call("sin(0.5)"), "0.841470984807897");  // the argument rounds half away to 1
-    calcSettings.roundingDigits = 2;
+    settings.roundingDigits = 2;
     EXPECT_EQ(Call("cos(0.004)"), "1.000000000000000");
-    calcSettings.roundingDigits = -1;
+    settings.roundingDigits = -1;
     EXPECT_EQ(Call("sin(pi)"), "-0.000000000000207");  // pi as 3.14159265359
 }
 
 TEST_F(EvaluateFunctionTest, ReadsItsArgumentInDecimalWhateverTheNumberFormat) {
     for (const std::int32_t format : {std::int32_t{Octal}, std::int32_t{Hex}, std::int32_t{Exponent}, std::int32_t{4}}) {
-        calcSettings.numberFormat = format;
+        settings.numberFormat = format;
         EXPECT_EQ(Call("exp(3)"), "20.085536923187668") << format;
         EXPECT_EQ(Call("exp(0.5*3)"), "4.481689070338065") << format;
     }
-    calcSettings.numberFormat = Hex;
-    EXPECT_EQ(EvaluateExpression(notifier, "exp(3)", true), "0x14");
-    calcSettings.numberFormat = Octal;
-    EXPECT_EQ(EvaluateExpression(notifier, "exp(3)", true), "024");
+    settings.numberFormat = Hex;
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "exp(3)", true), "0x14");
+    settings.numberFormat = Octal;
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "exp(3)", true), "024");
 }
 
 TEST_F(EvaluateFunctionTest, EvaluatesNestedCallsAndIgnoresWhatFollowsTheCall) {

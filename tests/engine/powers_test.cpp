@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/evaluator.h"
+#include "engine/powers.h"
 #include "engine_test_support.h"
 
 namespace orvel {
@@ -243,7 +244,7 @@ TEST_F(PowerExpressionTest, ShowsWholePowersAndRealRoots) {
     };
     for (const auto& [text, display, warnings] : cases) {
         RecordingNotifier notifier;
-        EXPECT_EQ(EvaluateExpression(notifier, text, true), display) << text;
+        EXPECT_EQ(EvaluateExpression(notifier, settings, text, true), display) << text;
         EXPECT_EQ(notifier.warnings.size(), warnings) << text;
     }
 }
@@ -259,7 +260,7 @@ TEST_F(PowerExpressionTest, ShowsRootsOfLargeRadicandsToTheLastDigit) {
     };
     for (const auto& [text, display, warnings] : cases) {
         RecordingNotifier notifier;
-        EXPECT_EQ(EvaluateExpression(notifier, text, true), display) << text;
+        EXPECT_EQ(EvaluateExpression(notifier, settings, text, true), display) << text;
     }
 }
 

@@ -174,13 +174,13 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
     for (int round = 0; round < 400; ++round) {
         const std::string text = generator.Expression();
         ExpressionHint hint;
-        ASSERT_TRUE(CheckExpression(text, hint)) << text << ": " << hint.text;
+        ASSERT_TRUE(CheckExpression(text, hint)) << text << ": " << HintText(hint);
         const std::string work = PrepareWorkingText(text);
         for (const bool degrees : {false, true}) {
             for (std::int32_t digits = -1; digits <= 9; ++digits) {
-                calcSettings = {degrees, Decimal, digits};
+                settings = {degrees, Decimal, digits};
                 RecordingNotifier cutNotifier;
-                const TokenList tokens = CutIntoTokens(cutNotifier, work, 0);
+                const TokenList tokens = CutIntoTokens(cutNotifier, settings, work, 0);
                 ASSERT_TRUE(IsWellFormed(tokens)) << text;
 
                 const Reduction reference = Literally(tokens);
@@ -194,12 +194,12 @@ TEST_F(ReductionDifferentialTest, OnePassMatchesTheLiteralReductionOnGeneratedEx
                 // The whole evaluation shows the reference value. The number format plays no part in
                 // the tokens, so each combination takes the next format in turn: every expression
                 // meets all four, and every combination of settings is met by many expressions.
-                calcSettings.numberFormat = (round + digits + 1 + (degrees ? 2 : 0)) % 4;
+                settings.numberFormat = (round + digits + 1 + (degrees ? 2 : 0)) % 4;
                 RecordingNotifier notifier;
-                ASSERT_EQ(EvaluateExpression(notifier, text, true),
-                          ApplyNumberFormat(*reference.value, calcSettings.numberFormat,
+                ASSERT_EQ(EvaluateExpression(notifier, settings, text, true),
+                          ApplyNumberFormat(*reference.value, settings.numberFormat,
                                             FormatResult(*reference.value, digits)))
-                    << text << " in format " << calcSettings.numberFormat << " with degrees " << degrees
+                    << text << " in format " << settings.numberFormat << " with degrees " << degrees
                     << ", digits " << digits;
                 ASSERT_EQ(notifier.warnings.size(), cutNotifier.warnings.size() + reference.warnings) << text;
 

@@ -18,28 +18,28 @@ using test::RecordingNotifier;
 
 class RunCalculationTest : public EngineTest {
 protected:
-    CalculationOutcome Run(const std::string& text) { return RunCalculation(text, notifier); }
+    CalculationOutcome Run(const std::string& text) { return RunCalculation(text, settings, notifier); }
     std::string Shown(const std::string& text) {
         const CalculationOutcome outcome = Run(text);
-        EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << text << ": " << outcome.hint.text;
+        EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << text << ": " << HintText(outcome.hint);
         return outcome.resultText;
     }
     RecordingNotifier notifier;
 };
 
 TEST_F(RunCalculationTest, RejectsAnEmptyExpressionWithoutTouchingTheSettings) {
-    calcSettings = {true, Hex, 3};
+    settings = {true, Hex, 3};
     for (const char* text : {"", "  "}) {
         const CalculationOutcome outcome = Run(text);
         EXPECT_EQ(outcome.status, CalculationOutcome::Rejected);
-        EXPECT_EQ(outcome.hint.text, "Enter expression    ");
+        EXPECT_EQ(outcome.hint.kind, HintKind::EnterExpression);
         EXPECT_TRUE(outcome.hint.hasSelection);
         EXPECT_EQ(outcome.hint.selectionStart, 0);
         EXPECT_EQ(outcome.hint.selectionEnd, -1);
     }
-    EXPECT_TRUE(calcSettings.degrees);
-    EXPECT_EQ(calcSettings.numberFormat, Hex);
-    EXPECT_EQ(calcSettings.roundingDigits, 3);
+    EXPECT_TRUE(settings.degrees);
+    EXPECT_EQ(settings.numberFormat, Hex);
+    EXPECT_EQ(settings.roundingDigits, 3);
 }
 
 TEST_F(RunCalculationTest, EvaluatesTheTextAsTyped) {
@@ -68,18 +68,18 @@ TEST_F(RunCalculationTest, WarnsForEachDivisionByZeroAndShowsTheResult) {
 }
 
 TEST_F(RunCalculationTest, FollowsTheSettingsOfTheMoment) {
-    calcSettings.roundingDigits = 2;
+    settings.roundingDigits = 2;
     EXPECT_EQ(Shown("10/3"), "3.33");
-    calcSettings.roundingDigits = -1;
+    settings.roundingDigits = -1;
     EXPECT_EQ(Shown("10/3"), "3.333333333333");
-    calcSettings.degrees = true;
+    settings.degrees = true;
     EXPECT_EQ(Shown("sin(30)"), "0.5");
-    calcSettings.degrees = false;
+    settings.degrees = false;
     EXPECT_EQ(Shown("sin(30)"), "-0.988031624093");
     EXPECT_EQ(Shown("sin(pi)"), "-0");
-    calcSettings.numberFormat = Hex;
+    settings.numberFormat = Hex;
     EXPECT_EQ(Shown("255"), "0xff");
-    calcSettings.numberFormat = Exponent;
+    settings.numberFormat = Exponent;
     EXPECT_EQ(Shown("1500"), "1.500000e+003");
 }
 
@@ -117,9 +117,9 @@ TEST_F(RunCalculationTest, ShowsValuesThatAreNotFiniteInEveryFormat) {
         {"1/log(1)+asin(2)", "nan", "nan"},
     };
     for (const auto& [text, decimal, exponent] : cases) {
-        calcSettings.numberFormat = Decimal;
+        settings.numberFormat = Decimal;
         EXPECT_EQ(Shown(text), decimal) << text;
-        calcSettings.numberFormat = Exponent;
+        settings.numberFormat = Exponent;
         EXPECT_EQ(Shown(text), exponent) << text;
     }
 }
@@ -128,7 +128,7 @@ TEST_F(RunCalculationTest, ShowsTheIntegerPatternOfTheLowestValueForValuesThatAr
     const std::pair<std::int32_t, const char*> formats[] = {{Octal, "020000000000"}, {Hex, "0x80000000"}, {4, "-2147483648"}};
     for (const char* text : {"asin(2)+1", "exp(1000)*0", "log(0)", "exp(1000)"}) {
         for (const auto& [format, shown] : formats) {
-            calcSettings.numberFormat = format;
+            settings.numberFormat = format;
             EXPECT_EQ(Shown(text), shown) << text << " in format " << format;
         }
     }
@@ -136,7 +136,7 @@ TEST_F(RunCalculationTest, ShowsTheIntegerPatternOfTheLowestValueForValuesThatAr
 
 TEST_F(RunCalculationTest, ShowsStoredRoundingCountsOfAnySize) {
     for (const std::int32_t digits : {57, 2147483647}) {
-        calcSettings.roundingDigits = digits;
+        settings.roundingDigits = digits;
         EXPECT_EQ(Shown("1/3"), "0.33333333333333298") << digits;  // the double of 0.333333333333333
         EXPECT_EQ(Shown("10/4"), "2.5") << digits;
         EXPECT_EQ(Shown("sin(1/3)"), "0.32719469679615198") << digits;
@@ -157,7 +157,7 @@ TEST_F(RunCalculationTest, EndsEveryTextInOneOfTheThreeOutcomes) {
                 EXPECT_FALSE(outcome.resultText.empty()) << text;
                 break;
             case CalculationOutcome::Rejected:
-                EXPECT_FALSE(outcome.hint.text.empty()) << text;
+                EXPECT_NE(outcome.hint.kind, HintKind::None) << text;
                 if (outcome.hint.hasSelection) {
                     EXPECT_GE(outcome.hint.selectionStart, 0) << text;
                     EXPECT_GE(outcome.hint.selectionEnd, -1) << text;

@@ -10,6 +10,7 @@
 namespace orvel {
 namespace {
 
+using enum HintKind;
 using test::EngineTest;
 using test::RecordingNotifier;
 
@@ -50,7 +51,8 @@ TEST(SplitUtf8Test, PassesAsciiAsItIs) {
 
 struct TypedCase {
     std::string utf8;
-    std::string hint;
+    HintKind kind;
+    std::string quoted;
     std::ptrdiff_t start;
     std::ptrdiff_t end;
 };
@@ -59,26 +61,27 @@ class RunTypedCalculationTest : public EngineTest {};
 
 TEST_F(RunTypedCalculationTest, CountsPositionsInCharactersAndNamesTheCharacterAsTyped) {
     const TypedCase cases[] = {
-        {"2\xe2\x82\xac" "3", "Unknown symbol '\xe2\x82\xac'", 1, 2},
-        {"\xe2\x82\xac+1", "Unknown symbol '\xe2\x82\xac'", 0, 1},
-        {"\xe2\x82\xac", "Unknown symbol '\xe2\x82\xac'", 0, 1},
-        {"2 \xe2\x82\xac", "Unknown symbol '\xe2\x82\xac'", 2, 3},
-        {"1+2\xf0\x9f\x98\x80", "Unknown symbol '\xf0\x9f\x98\x80'", 3, 4},
-        {"\xc3\xbc(2)", "Unknown symbol '\xc3\xbc'", 0, 1},                   // no letter to the checker
-        {"\xff+1", "Unknown symbol '\xff'", 0, 1},
-        {"\xe2\x82" "3", "Unknown symbol '\xe2'", 0, 1},
-        {"2$\xe2\x82\xac", "Unknown symbol '$'", 1, 2},
-        {"\xe2\x82\xac+", "Paste number here   ", 2, 2},                       // the trailing sign is found first
-        {"\xc3\xa9\xe2\x82\xac\xff+", "Paste number here   ", 4, 4},
-        {"x\xe2\x82\xac", "Unknown constant", 0, 1},
-        {"\xe2\x82\xac(1)(2)", "Paste operator here ", 4, 4},
-        {"2+-3\xe2\x82\xac", " Together '+-'  ", 1, 3},
+        {"2\xe2\x82\xac" "3", UnknownSymbol, "\xe2\x82\xac", 1, 2},
+        {"\xe2\x82\xac+1", UnknownSymbol, "\xe2\x82\xac", 0, 1},
+        {"\xe2\x82\xac", UnknownSymbol, "\xe2\x82\xac", 0, 1},
+        {"2 \xe2\x82\xac", UnknownSymbol, "\xe2\x82\xac", 2, 3},
+        {"1+2\xf0\x9f\x98\x80", UnknownSymbol, "\xf0\x9f\x98\x80", 3, 4},
+        {"\xc3\xbc(2)", UnknownSymbol, "\xc3\xbc", 0, 1},                   // no letter to the checker
+        {"\xff+1", UnknownSymbol, "\xff", 0, 1},
+        {"\xe2\x82" "3", UnknownSymbol, "\xe2", 0, 1},
+        {"2$\xe2\x82\xac", UnknownSymbol, "$", 1, 2},
+        {"\xe2\x82\xac+", PasteNumber, "", 2, 2},                       // the trailing sign is found first
+        {"\xc3\xa9\xe2\x82\xac\xff+", PasteNumber, "", 4, 4},
+        {"x\xe2\x82\xac", UnknownConstant, "", 0, 1},
+        {"\xe2\x82\xac(1)(2)", PasteOperator, "", 4, 4},
+        {"2+-3\xe2\x82\xac", SignsTogether, "+-", 1, 3},
     };
-    for (const auto& [utf8, hintText, start, end] : cases) {
+    for (const auto& [utf8, kind, quoted, start, end] : cases) {
         RecordingNotifier notifier;
-        const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8(utf8), notifier);
+        const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8(utf8), settings, notifier);
         ASSERT_EQ(outcome.status, CalculationOutcome::Rejected) << utf8;
-        EXPECT_EQ(outcome.hint.text, hintText) << utf8;
+        EXPECT_EQ(outcome.hint.kind, kind) << utf8;
+        EXPECT_EQ(outcome.hint.quoted, quoted) << utf8;
         EXPECT_EQ(outcome.hint.selectionStart, start) << utf8;
         EXPECT_EQ(outcome.hint.selectionEnd, end) << utf8;
     }
@@ -86,7 +89,7 @@ TEST_F(RunTypedCalculationTest, CountsPositionsInCharactersAndNamesTheCharacterA
 
 TEST_F(RunTypedCalculationTest, EvaluatesAsciiExpressions) {
     RecordingNotifier notifier;
-    const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8("1 , 5 + 2"), notifier);
+    const CalculationOutcome outcome = RunTypedCalculation(SplitUtf8("1 , 5 + 2"), settings, notifier);
     EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated);
     EXPECT_EQ(outcome.resultText, "3.5");
 }

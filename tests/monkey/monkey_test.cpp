@@ -17,7 +17,6 @@
 #include "random_input.h"
 #include "ui/about_dlg.h"
 #include "ui/application_title.h"
-#include "ui/command_ids.h"
 #include "ui/typed_expression.h"
 
 namespace orvel {
@@ -25,7 +24,7 @@ namespace orvel {
 namespace {
 
 const QString kDivisionBox = QStringLiteral("Attention|Division to the zero!");
-const QString kImproperBox = QLatin1String(kApplicationTitle) + QStringLiteral("|Encountered an improper argument.");
+const QString kImproperBox = QLatin1String(kApplicationTitle) + '|' + QLatin1String(kFailureText);
 
 int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
@@ -66,14 +65,6 @@ Expected Help() {
     Expected expected;
     expected.help = true;
     return expected;
-}
-
-bool IsHint(const QString& text) {
-    static const QStringList fixed{"Enter expression    ", "Paste number here   ", "Paste operator here ",
-                                   "Unknown function",     "Unknown constant",     "Missing '('",
-                                   "Missing ')'",          "Missing '(' and ')'"};
-    return fixed.contains(text) || (text.startsWith(" Together '") && text.endsWith("'  ") && text.size() == 16) ||
-           (text.startsWith("Unknown symbol '") && text.endsWith('\''));
 }
 
 class Monkey {
@@ -161,12 +152,15 @@ public:
 
 private:
     Expected MenuCommand(QString& description) {
-        static const int commands[] = {0,  kRoundAutoCommand, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39,
-                                       kDegreesCommand, kRadiansCommand, kDecimalCommand, kOctalCommand,
-                                       kHexCommand, kExponentCommand, kFontCommand, kHelpTopicsCommand, kAboutCommand};
-        const int command = commands[random_.Below(static_cast<int>(std::size(commands)))];
-        description = QStringLiteral("menu command %1").arg(command);
-        if (command == kFontCommand) {
+        // The option items first, then the other commands; "" closes the menu without a choice.
+        static const char* const labels[] = {"Auto", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+                                             "Degrees", "Radians", "Decimal", "Octal", "Hex", "Exponent",
+                                             "", "Font...", "Help Topics", "About..."};
+        constexpr int kOptionItems = 17;
+        const int index = random_.Below(static_cast<int>(std::size(labels)));
+        const QString label = QString::fromLatin1(labels[index]);
+        description = QStringLiteral("menu item '%1'").arg(label);
+        if (label == QLatin1String("Font...")) {
             static const char* families[] = {"Verdana", "DejaVu Sans", "Monospace", "No Such Font"};
             ui_.services.fontChoice.reset();
             if (!random_.OneIn(3)) {
@@ -176,23 +170,20 @@ private:
                 ui_.services.fontChoice = font;
             }
         }
-        if (command == kAboutCommand) {
+        if (label == QLatin1String("About...")) {
             QTimer::singleShot(0, [] {
                 if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) about->accept();
             });
         }
-        ui_.ChooseFromMenu(command);
-        if (command == kAboutCommand) {
+        ui_.ChooseFromMenu(label);
+        if (label == QLatin1String("About...")) {
             // A desktop gives the activation back to the owner of a closed box; this platform
             // leaves that to the program's surroundings.
             ui_.dialog.activateWindow();
             if (!QTest::qWaitForWindowActive(&ui_.dialog)) qWarning("the window could not be activated again");
         }
-        const bool setting = (command >= kRoundAutoCommand && command <= kRoundLastDigitCommand) ||
-                             command == kDegreesCommand || command == kRadiansCommand ||
-                             (command >= kDecimalCommand && command <= kExponentCommand);
-        if (setting) return Request();
-        return command == kHelpTopicsCommand ? Help() : Expected{};
+        if (index < kOptionItems) return Request();
+        return label == QLatin1String("Help Topics") ? Help() : Expected{};
     }
 
     QWidget* Focused() const {
@@ -323,7 +314,7 @@ private slots:
             }
             // The request on the text as it stands, under the settings as they now are.
             CountingNotifier notifier;
-            const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(text), notifier);
+            const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(text), calcSettings, notifier);
             QStringList boxes(notifier.warnings, kDivisionBox);
             QString shown = before.result;
             int beeps = before.beeps;
@@ -334,8 +325,8 @@ private slots:
                          qPrintable("'" + shown + "' is no display text at " + where));
                 break;
             case CalculationOutcome::Rejected:
-                shown = QString::fromStdString(outcome.hint.text);
-                QVERIFY2(IsHint(shown), qPrintable("'" + shown + "' is no hint at " + where));
+                shown = QString::fromStdString(HintText(outcome.hint));
+                QVERIFY2(outcome.hint.kind != HintKind::None, qPrintable("a rejection without a hint at " + where));
                 ++beeps;
                 break;
             case CalculationOutcome::Failed:

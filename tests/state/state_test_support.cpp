@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -54,14 +53,6 @@ Bytes OldStateFile() {
     RecordFields fields;
     fields.reservedText = Hex({8}) + "old file";
     return Encode(fields);
-}
-
-WindowState FirstStartWindowState() {
-    WindowState state;
-    state.onTop = true;
-    state.font.height = -13;
-    std::strcpy(state.font.faceName, "Verdana");
-    return state;
 }
 
 TempFolder::TempFolder() {

@@ -39,9 +39,6 @@ Bytes Encode(const RecordFields& fields);
 // A whole record, different from any a first start writes, that a failed save must leave as it is.
 Bytes OldStateFile();
 
-// What the window holds after a first start without a state file.
-WindowState FirstStartWindowState();
-
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {
 public:

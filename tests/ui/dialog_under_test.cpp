@@ -15,10 +15,10 @@ DialogUnderTest::DialogUnderTest(const QString& stateFile) : dialog(services, St
     shown = QTest::qWaitForWindowActive(&dialog);
 }
 
-void DialogUnderTest::ChooseFromMenu(int commandId) {
-    services.menuChoice = commandId;
+void DialogUnderTest::ChooseFromMenu(const QString& label) {
+    services.menuChoice = label;
     QTest::mouseClick(&menuButton(), Qt::LeftButton);
-    services.menuChoice = 0;
+    services.menuChoice.clear();
 }
 
 QString StateFolderTest::StateFile() const { return folder_->filePath(QStringLiteral("dataclc.dat")); }

@@ -37,8 +37,9 @@ public:
         return *dialog.findChild<Control*>(name);
     }
 
-    // Opens the options menu with the Menu button and picks the item of commandId.
-    void ChooseFromMenu(int commandId);
+    // Opens the options menu with the Menu button and picks the item with this label; an empty
+    // label closes the menu without a choice.
+    void ChooseFromMenu(const QString& label);
 };
 
 // Test cases that each start with a new folder for the state file and keep the help page copy

@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "dialog_under_test.h"
-#include "ui/command_ids.h"
 #include "ui/expression_history.h"
 
 namespace orvel {
@@ -21,7 +20,7 @@ void Press(DialogUnderTest& ui, const QString& step) {
     if (keys.contains(step)) {
         QTest::keyClick(&box, keys.value(step));
     } else if (step == QLatin1String("<degrees>")) {
-        ui.ChooseFromMenu(kDegreesCommand);
+        ui.ChooseFromMenu(QStringLiteral("Degrees"));
     } else if (step.startsWith(QLatin1Char('='))) {
         QTest::keySequence(&box, QKeySequence::SelectAll);
         QTest::keyClick(&box, Qt::Key_Backspace);

@@ -70,8 +70,8 @@ private slots:
     }
 
     void optionItemsSetMarkAndRecompute_data() {
-        QTest::addColumn<int>("before");  // chosen first, so that the mark has to move; 0: none
-        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("before");  // chosen first, so that the mark has to move; "": none
+        QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("roundingDigits");
@@ -79,31 +79,31 @@ private slots:
         QTest::addColumn<int>("numberFormat");
         QTest::addColumn<QStringList>("marks");
 
-        QTest::newRow("Round 2") << 0 << 32 << "10/3" << "3.33" << 2 << false << 0
+        QTest::newRow("Round 2") << "" << "2" << "10/3" << "3.33" << 2 << false << 0
                                  << QStringList{"2 (32)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round 0") << 0 << 30 << "10/3" << "3" << 0 << false << 0
+        QTest::newRow("Round 0") << "" << "0" << "10/3" << "3" << 0 << false << 0
                                  << QStringList{"0 (30)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round 9") << 0 << 39 << "10/3" << "3.333333333" << 9 << false << 0
+        QTest::newRow("Round 9") << "" << "9" << "10/3" << "3.333333333" << 9 << false << 0
                                  << QStringList{"9 (39)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round Auto") << 32 << 29 << "10/3" << "3.333333333333" << -1 << false << 0
+        QTest::newRow("Round Auto") << "2" << "Auto" << "10/3" << "3.333333333333" << -1 << false << 0
                                     << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Degrees") << 0 << 40 << "sin(30)" << "0.5" << -1 << true << 0
+        QTest::newRow("Degrees") << "" << "Degrees" << "sin(30)" << "0.5" << -1 << true << 0
                                  << QStringList{"Auto (29)", "Degrees (40)", "Decimal (45)"};
-        QTest::newRow("Radians") << 40 << 41 << "sin(30)" << "-0.988031624093" << -1 << false << 0
+        QTest::newRow("Radians") << "Degrees" << "Radians" << "sin(30)" << "-0.988031624093" << -1 << false << 0
                                  << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Octal") << 0 << 46 << "8" << "010" << -1 << false << 1
+        QTest::newRow("Octal") << "" << "Octal" << "8" << "010" << -1 << false << 1
                                << QStringList{"Auto (29)", "Radians (41)", "Octal (46)"};
-        QTest::newRow("Hex") << 0 << 47 << "255.9" << "0xff" << -1 << false << 2
+        QTest::newRow("Hex") << "" << "Hex" << "255.9" << "0xff" << -1 << false << 2
                              << QStringList{"Auto (29)", "Radians (41)", "Hex (47)"};
-        QTest::newRow("Exponent") << 0 << 48 << "1500" << "1.500000e+003" << -1 << false << 3
+        QTest::newRow("Exponent") << "" << "Exponent" << "1500" << "1.500000e+003" << -1 << false << 3
                                   << QStringList{"Auto (29)", "Radians (41)", "Exponent (48)"};
-        QTest::newRow("Decimal") << 47 << 45 << "255.9" << "255.9" << -1 << false << 0
+        QTest::newRow("Decimal") << "Hex" << "Decimal" << "255.9" << "255.9" << -1 << false << 0
                                  << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
     }
 
     void optionItemsSetMarkAndRecompute() {
-        QFETCH(int, before);
-        QFETCH(int, command);
+        QFETCH(QString, before);
+        QFETCH(QString, command);
         QFETCH(QString, expression);
         QFETCH(QString, shown);
         QFETCH(int, roundingDigits);
@@ -114,7 +114,7 @@ private slots:
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
         ui.expressionBox().setText(expression);
-        if (before != 0) ui.ChooseFromMenu(before);
+        if (!before.isEmpty()) ui.ChooseFromMenu(before);
         ui.resultBox().clear();
         ui.ChooseFromMenu(command);
 
@@ -129,15 +129,15 @@ private slots:
     void markedItemChosenAgainStillRecomputes() {
         DialogUnderTest ui(StateFile());
         ui.expressionBox().setText(QStringLiteral("1/0"));
-        ui.ChooseFromMenu(kRadiansCommand);
-        ui.ChooseFromMenu(kRadiansCommand);
+        ui.ChooseFromMenu(QStringLiteral("Radians"));
+        ui.ChooseFromMenu(QStringLiteral("Radians"));
         QCOMPARE(ui.services.boxes.size(), 2);  // one division warning per recomputation
         QCOMPARE(Marks(ui.dialog.optionsMenu()), (QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"}));
     }
 
     void optionWithEmptyBoxGivesTheHintAndStaysChosen() {
         DialogUnderTest ui(StateFile());
-        ui.ChooseFromMenu(32);
+        ui.ChooseFromMenu(QStringLiteral("2"));
         QCOMPARE(ui.resultBox().text(), QStringLiteral("Enter expression    "));
         QCOMPARE(ui.services.beeps, 1);
         QCOMPARE(calcSettings.roundingDigits, 2);
@@ -153,7 +153,7 @@ private slots:
         chosen.setUnderline(true);
         chosen.setStrikeOut(true);
         ui.services.fontChoice = chosen;
-        ui.ChooseFromMenu(kFontCommand);
+        ui.ChooseFromMenu(QStringLiteral("Font..."));
 
         QCOMPARE(ui.services.fontDialogStarts.size(), std::size_t{1});
         QCOMPARE(ui.services.fontDialogStarts[0].family(), QStringLiteral("Verdana"));  // the box font
@@ -178,7 +178,7 @@ private slots:
         const QFont before = ui.expressionBox().font();
         const QByteArray stateBefore(reinterpret_cast<const char*>(&ui.dialog.windowState().font),
                                      sizeof(FontDescription));
-        ui.ChooseFromMenu(kFontCommand);
+        ui.ChooseFromMenu(QStringLiteral("Font..."));
         QCOMPARE(ui.services.fontDialogStarts.size(), std::size_t{1});
         QCOMPARE(ui.expressionBox().font(), before);
         QCOMPARE(ui.resultBox().font(), before);
@@ -188,7 +188,7 @@ private slots:
 
     void helpTopicsOpensTheHelpPage() {
         DialogUnderTest ui(StateFile());
-        ui.ChooseFromMenu(kHelpTopicsCommand);
+        ui.ChooseFromMenu(QStringLiteral("Help Topics"));
         QCOMPARE(ui.services.opened.size(), std::size_t{1});
         QVERIFY(!ui.services.opened[0].isEmpty());
     }
@@ -205,7 +205,7 @@ private slots:
                 about->accept();
             }
         });
-        ui.ChooseFromMenu(kAboutCommand);
+        ui.ChooseFromMenu(QStringLiteral("About..."));
         QCOMPARE(title, QStringLiteral("About Orvel"));
         QVERIFY(modal);
         QVERIFY(ui.dialog.isVisible());

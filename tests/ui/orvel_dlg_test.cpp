@@ -89,18 +89,18 @@ private slots:
 
     void newResultShowsItsStart_data() {
         QTest::addColumn<QString>("expression");
-        QTest::addColumn<int>("option");  // chosen instead of Enter, so that the option recomputes; 0: Enter
+        QTest::addColumn<QString>("option");  // chosen instead of Enter, so that the option recomputes; "": Enter
         QTest::addColumn<QString>("shown");
         const QString quotient = QStringLiteral("-142857142857142870000000000000000000000000000000000000000000");
-        QTest::newRow("long negative value") << "-10^60/7" << 0 << quotient;
-        QTest::newRow("long power") << "123456789^5" << 0 << "28679718602997182000000000000000000000000";
-        QTest::newRow("recomputed by an option") << "-10^60/7" << kRoundFirstDigitCommand + 2 << quotient;
-        QTest::newRow("hint") << "-10^60/7+" << 0 << "Paste number here   ";
+        QTest::newRow("long negative value") << "-10^60/7" << "" << quotient;
+        QTest::newRow("long power") << "123456789^5" << "" << "28679718602997182000000000000000000000000";
+        QTest::newRow("recomputed by an option") << "-10^60/7" << "2" << quotient;
+        QTest::newRow("hint") << "-10^60/7+" << "" << "Paste number here   ";
     }
 
     void newResultShowsItsStart() {
         QFETCH(QString, expression);
-        QFETCH(int, option);
+        QFETCH(QString, option);
         QFETCH(QString, shown);
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
@@ -108,7 +108,7 @@ private slots:
         ui.resultBox().setText(QString(200, QLatin1Char('9')));
         ui.resultBox().grab();
         ui.expressionBox().setText(expression);
-        if (option == 0) {
+        if (option.isEmpty()) {
             QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
         } else {
             ui.ChooseFromMenu(option);

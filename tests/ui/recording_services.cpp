@@ -7,11 +7,11 @@ namespace orvel {
 
 namespace {
 
-QAction* FindItem(const QMenu& menu, int commandId) {
+QAction* FindItem(const QMenu& menu, const QString& label) {
     for (QAction* item : menu.actions()) {
         if (QMenu* submenu = item->menu()) {
-            if (QAction* found = FindItem(*submenu, commandId)) return found;
-        } else if (!item->isSeparator() && item->data().toInt() == commandId) {
+            if (QAction* found = FindItem(*submenu, label)) return found;
+        } else if (!item->isSeparator() && item->text() == label) {
             return item;
         }
     }
@@ -35,7 +35,7 @@ QMargins RecordingServices::ExpectedFrameMargins(const QWidget& /*window*/) { re
 
 QAction* RecordingServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) {
     menuPoints.push_back(screenPoint);
-    return menuChoice == 0 ? nullptr : FindItem(menu, menuChoice);
+    return menuChoice.isEmpty() ? nullptr : FindItem(menu, menuChoice);
 }
 
 std::optional<QFont> RecordingServices::ChooseFont(QWidget* /*parent*/, const QFont& current) {

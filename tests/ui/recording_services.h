@@ -30,8 +30,8 @@ public:
     // A title bar and thin borders, as a window manager adds them.
     QMargins frameMargins{3, 23, 3, 3};
 
-    // The command id of the item to pick when the menu shows; 0 closes it without a choice.
-    int menuChoice = 0;
+    // The label of the item to pick when the menu shows; empty closes it without a choice.
+    QString menuChoice;
     std::vector<QPoint> menuPoints;
     // The font to answer the font dialog with; nothing answers Cancel.
     std::optional<QFont> fontChoice;

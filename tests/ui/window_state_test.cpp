@@ -7,6 +7,7 @@
 
 #include "dialog_under_test.h"
 #include "engine/settings.h"
+#include "state_test_support.h"
 #include "ui/command_ids.h"
 #include "ui/icons.h"
 
@@ -14,18 +15,20 @@ namespace orvel {
 
 namespace {
 
-QByteArray Int32(qint32 value) {
-    QByteArray bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((static_cast<quint32>(value) >> (8 * i)) & 0xFF);
-    return bytes;
-}
-
 // A state record in file order.
-QByteArray Record(char onTop, qint32 rounding, qint32 format, qint32 x, qint32 y, const QByteArray& face,
-                  qint32 height, char italic, qint32 weight, char degrees) {
-    return QByteArray(1, onTop) + Int32(0) + Int32(rounding) + Int32(format) + Int32(x) + Int32(y) +
-           QByteArray(1, static_cast<char>(face.size())) + face + Int32(height) + QByteArray(1, italic) +
-           Int32(weight) + QByteArray(1, '\0') + QByteArray(1, degrees);
+QByteArray Record(std::uint8_t onTop, qint32 rounding, qint32 format, qint32 x, qint32 y, const std::string& face,
+                  qint32 height, std::uint8_t italic, qint32 weight, std::uint8_t degrees) {
+    const test::Bytes bytes = test::Encode({.onTop = onTop,
+                                            .roundingDigits = rounding,
+                                            .numberFormat = format,
+                                            .left = x,
+                                            .top = y,
+                                            .faceName = test::Hex({static_cast<int>(face.size())}) + face,
+                                            .height = height,
+                                            .italic = italic,
+                                            .weight = weight,
+                                            .degrees = degrees});
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 }  // namespace
@@ -97,16 +100,16 @@ private slots:
             DialogUnderTest ui(StateFile());
             QVERIFY(ui.shown);
             QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
-            ui.ChooseFromMenu(33);
-            ui.ChooseFromMenu(kHexCommand);
-            ui.ChooseFromMenu(kDegreesCommand);
+            ui.ChooseFromMenu(QStringLiteral("3"));
+            ui.ChooseFromMenu(QStringLiteral("Hex"));
+            ui.ChooseFromMenu(QStringLiteral("Degrees"));
             QFont font(QStringLiteral("DejaVu Serif"));
             font.setPixelSize(18);
             font.setItalic(true);
             font.setBold(true);
             font.setUnderline(true);
             ui.services.fontChoice = font;
-            ui.ChooseFromMenu(kFontCommand);
+            ui.ChooseFromMenu(QStringLiteral("Font..."));
             ui.dialog.move(150, 120);
             ui.dialog.close();
         }

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace orvel {
+
+// The checker's ten hints. None: no hint (an outcome that was not rejected).
+enum class HintKind {
+    None,
+    EnterExpression,
+    PasteNumber,
+    PasteOperator,
+    SignsTogether,    // quotes the two signs
+    UnknownFunction,
+    UnknownConstant,
+    UnknownSymbol,    // quotes the character
+    MissingOpen,
+    MissingClose,
+    MissingBoth,
+};
+
+// The checker's account of a fault: what to show and what to select in the expression text.
+struct ExpressionHint {
+    HintKind kind = HintKind::None;
+    std::string quoted = {};  // the characters a SignsTogether or UnknownSymbol hint names, as typed
+    bool hasSelection = false;
+    std::ptrdiff_t selectionStart = 0;
+    std::ptrdiff_t selectionEnd = 0;  // -1: to the end of the text
+};
+
+// The text the user reads for a hint, blanks included; empty for None.
+std::string HintText(const ExpressionHint& hint);
+
+}  // namespace orvel
