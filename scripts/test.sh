@@ -14,7 +14,9 @@ echo "== release build and tests"
 ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
 
 echo "== Debian package"
-deb=$("$root/scripts/package.sh" | tee /dev/stderr | tail -n 1)
+# The build's progress goes on to the log as it comes (tee to the inherited standard error, which
+# reopening /dev/stderr would truncate when the log is a file); the last line is the package's path.
+deb=$("$root/scripts/package.sh" | tee >(cat >&2) | tail -n 1)
 bash "$root/tests/package/package_test.sh" "$deb"
 
 echo "== sanitizer build and tests (ASan + UBSan)"
