@@ -1,0 +1,57 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "state/window_state.h"
+
+namespace orvel {
+
+// What the window logic asks of a window. A front end (Qt, Win32) implements it in its toolkit's
+// idiom; the tests record the calls. Box texts are UTF-16, as both toolkits keep them; every other
+// text is UTF-8.
+class WindowView {
+public:
+    virtual ~WindowView() = default;
+
+    // The expression box.
+    virtual std::u16string ExpressionText() const = 0;
+    // Replaces the text, caret at its end.
+    virtual void SetExpressionText(const std::u16string& text) = 0;
+    // Selects [from, to) in UTF-16 units (from == to: only the caret), caret at to, the start
+    // scrolled into view first so that the whole range shows whenever it fits.
+    virtual void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) = 0;
+    virtual void FocusExpressionBox() = 0;
+
+    // The result box: a new text is shown from its start; an unchanged one leaves the box as it is.
+    virtual void ShowResultText(const std::u16string& text) = 0;
+
+    virtual void Beep() = 0;
+    // A modal box with the error icon and OK; returns when it is dismissed.
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+
+    // The window's outer rectangle (frame included) in screen coordinates.
+    virtual Rect WindowRect() const = 0;
+    // The area a window may take on the primary screen, in screen coordinates.
+    virtual Rect DesktopRect() const = 0;
+    // Puts the window's top-left corner at position, above other windows or not, and shows it.
+    virtual void PlaceWindow(Point position, bool onTop) = 0;
+    // The "<" button's pin (icon and checked state).
+    virtual void ShowOnTopState(bool onTop) = 0;
+
+    // Marks commandId in the radio group firstId..lastId and clears the others; a commandId
+    // outside the group leaves it without a mark.
+    virtual void MarkMenuItem(int firstId, int lastId, long long commandId) = 0;
+
+    // Both boxes take the font, redrawn at once.
+    virtual void SetBoxFont(const FontDescription& font) = 0;
+    // The font dialog preselected to current: the chosen description on OK, nothing on Cancel.
+    virtual std::optional<FontDescription> ChooseFont(const FontDescription& current) = 0;
+
+    // Opens the help page in the desktop's handler; failures are not reported.
+    virtual void OpenHelpPage() = 0;
+    // The About box, modal.
+    virtual void ShowAboutBox() = 0;
+};
+
+}  // namespace orvel
