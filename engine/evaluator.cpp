@@ -8,6 +8,7 @@
 #include "functions.h"
 #include "format.h"
 #include "normalize.h"
+#include "number_text.h"
 #include "reduction.h"
 
 namespace orvel {
@@ -136,9 +137,10 @@ std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& setti
     if (nesting > kMaxCallNesting) throw InvalidArgument();
     TokenList tokens = CutIntoTokens(notifier, settings, work, nesting);
     const double value = ReduceTokens(std::move(tokens), notifier);
-    std::string display = FormatResult(value, settings.roundingDigits);
-    if (topLevel) display = ApplyNumberFormat(value, settings.numberFormat, std::move(display));
-    return display;
+    // A call's argument is an operand between stages like any other; rounding digits and number
+    // format shape only the text the top level shows, never a value that is computed on.
+    if (!topLevel) return FormatFixed(value, 15);
+    return ApplyNumberFormat(value, settings.numberFormat, FormatResult(value, settings.roundingDigits));
 }
 
 std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,

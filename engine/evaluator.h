@@ -22,8 +22,9 @@ public:
 // Function calls nested deeper than this fail the request instead of exhausting the stack.
 inline constexpr int kMaxCallNesting = 1000;
 
-// Display text of an expression the checker accepted, rounded as settings say. topLevel also
-// applies the number format.
+// Text of an expression the checker accepted. topLevel: the display text, rounded and in the
+// number format as settings say. Otherwise (a call's argument) the value's "%.15f" number text,
+// which no display setting touches.
 std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
                                bool topLevel);
 

@@ -66,8 +66,8 @@ std::string EvaluateFunction(EngineNotifier& notifier, const CalcSettings& setti
     const std::ptrdiff_t close = FindClosingParen(callText, static_cast<std::ptrdiff_t>(open));
     if (close < 0) throw InvalidArgument();
     const std::string_view argument = callText.substr(open + 1, static_cast<std::size_t>(close) - open - 1);
-    // The argument goes first, also for an unknown name, and through the display rounding; cut
-    // from a prepared text, it needs no preparation of its own.
+    // The argument goes first, also for an unknown name, and arrives as a 15-decimal number text
+    // whatever the display settings; cut from a prepared text, it needs no preparation of its own.
     const double x = ReadNumber(EvaluatePrepared(notifier, settings, argument, false, nesting + 1));
     return ApplyFunction(settings, callText.substr(0, open), x);
 }

@@ -91,13 +91,24 @@ void CheckHint(const TypedText& typed, const ExpressionHint& hint) {
     }
 }
 
+// The same angle unit with other rounding digits and another number format: settings under
+// which every computed value must come out as it does under the given ones.
+CalcSettings OtherDisplaySettings(const CalcSettings& settings) {
+    CalcSettings other = settings;
+    other.roundingDigits = settings.roundingDigits == 0 ? -1 : 0;
+    other.numberFormat = settings.numberFormat == Hex ? Decimal : Hex;
+    return other;
+}
+
 // The one-pass reduction is a shortcut for the literal one: on the top level's own tokens both
-// must give the same value, warnings and failure, and the value must be the one shown.
+// must give the same value, warnings and failure, and the value must be the one shown. Round and
+// the number format change only what is shown, so the tokens are cut (calls' arguments
+// evaluated) under other display settings than the request's.
 void CheckReductionsAgree(std::string_view engineText, const CalcSettings& settings, const CalculationOutcome& outcome) {
     CountingNotifier cutting;
     TokenList tokens;
     try {
-        tokens = CutIntoTokens(cutting, settings, PrepareWorkingText(engineText), 0);
+        tokens = CutIntoTokens(cutting, OtherDisplaySettings(settings), PrepareWorkingText(engineText), 0);
     } catch (const InvalidArgument&) {
         FUZZ_CHECK(outcome.status == CalculationOutcome::Failed, "a call that cannot be cut fails the request");
         return;
@@ -127,7 +138,7 @@ void CheckReductionsAgree(std::string_view engineText, const CalcSettings& setti
     FUZZ_CHECK(outcome.status == CalculationOutcome::Evaluated, "a reduced expression is evaluated");
     const std::string shown =
         ApplyNumberFormat(*literal, settings.numberFormat, FormatResult(*literal, settings.roundingDigits));
-    FUZZ_CHECK(outcome.resultText == shown, "the display text shows the reduced value");
+    FUZZ_CHECK(outcome.resultText == shown, "the display text shows the value, which no display setting changed");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +31,25 @@ std::string DecodeEntities(std::string text) {
 }
 
 struct Example {
-    std::string expression;
+    std::vector<std::string> arguments;  // the example's options, then its expression
     std::string result;
 };
 
-// Each marked expression with the next marked result after it.
+std::vector<std::string> SplitAtBlanks(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+// Each marked expression, with its options, and the next marked result after it.
 std::vector<Example> MarkedExamples(const std::string& page) {
     static const std::regex marked(
-        R"re(<code class="example">([^<]*)</code>(?:(?!<code class="example">)[\s\S])*?<samp class="result">([^<]*)</samp>)re");
+        R"re(<code class="example"(?: data-options="([^"]*)")?>([^<]*)</code>(?:(?!<code class="example")[\s\S])*?<samp class="result">([^<]*)</samp>)re");
     std::vector<Example> examples;
     for (auto match = std::sregex_iterator(page.begin(), page.end(), marked); match != std::sregex_iterator();
          ++match) {
-        examples.push_back({DecodeEntities((*match)[1]), DecodeEntities((*match)[2])});
+        std::vector<std::string> arguments = SplitAtBlanks((*match)[1]);
+        arguments.push_back(DecodeEntities((*match)[2]));
+        examples.push_back({std::move(arguments), DecodeEntities((*match)[3])});
     }
     return examples;
 }
@@ -52,8 +60,8 @@ TEST(HelpPageExamplesTest, EveryMarkedExampleShowsWhatTheProgramComputes) {
     const std::vector<Example> examples = MarkedExamples(page);
     ASSERT_FALSE(examples.empty());
     for (const Example& example : examples) {
-        const test::ProgramRun run = test::RunProgram(ORVEL_EVAL_PATH, {example.expression}, "");
-        EXPECT_EQ(run.standardOutput, example.result + "\n") << example.expression;
+        const test::ProgramRun run = test::RunProgram(ORVEL_EVAL_PATH, example.arguments, "");
+        EXPECT_EQ(run.standardOutput, example.result + "\n") << example.arguments.back();
     }
 }
 

@@ -115,11 +115,13 @@ TEST_F(EvaluateExpressionTest, CutsOperandsAsTheyStand) {
     for (const auto& [text, display] : cases) EXPECT_EQ(Evaluate(text), display) << text;
 }
 
-TEST_F(EvaluateExpressionTest, ReadsRoundingAtTheEndAndTheNumberFormatOnlyAtTopLevel) {
+TEST_F(EvaluateExpressionTest, AppliesRoundingAndNumberFormatOnlyAtTopLevel) {
     settings.roundingDigits = 2;
     settings.numberFormat = Hex;
-    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.123", true), "0xff");
-    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.123", false), "255.12");
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.125", true), "0xff");
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.125", false), "255.125000000000000");
+    settings.numberFormat = Decimal;
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "255.125", true), "255.13");
 }
 
 TEST_F(EvaluateExpressionTest, RaisesInvalidArgumentForSequencesThatCannotBeReduced) {

@@ -97,14 +97,51 @@ TEST_F(EvaluateFunctionTest, WritesValuesOutsideTheRangeOfADoubleAsInfOrNan) {
     }
 }
 
-TEST_F(EvaluateFunctionTest, ReadsItsArgumentFromTheRoundedDisplayText) {
-    settings.roundingDigits = 0;
-    EXPECT_EQ(Call("sin(0.4)"), "0.000000000000000");
-    EXPECT_EQ(Call("sin(0.5)"), "0.841470984807897");  // the argument rounds half away to 1
-    settings.roundingDigits = 2;
-    EXPECT_EQ(Call("cos(0.004)"), "1.000000000000000");
-    settings.roundingDigits = -1;
-    EXPECT_EQ(Call("sin(pi)"), "-0.000000000000207");  // pi as 3.14159265359
+TEST_F(EvaluateFunctionTest, ReadsItsArgumentAsAFifteenDecimalTextWhateverTheRounding) {
+    for (const std::int32_t roundingDigits : {-1, 0, 2, 9}) {
+        settings.roundingDigits = roundingDigits;
+        EXPECT_EQ(Call("sin(0.5)"), "0.479425538604203") << roundingDigits;
+        EXPECT_EQ(Call("sin(pi)"), "0.000000000000000") << roundingDigits;  // pi as 3.141592653589793
+        EXPECT_EQ(Call("floor(0.9999999999999999)"), "1.000000000000000") << roundingDigits;
+    }
+}
+
+struct RoundedCallCase {
+    std::int32_t roundingDigits;
+    bool degrees;
+    std::string expression;
+    std::string shown;
+};
+
+// Round shapes only the shown result. The comments give what a call showed while its argument
+// was rounded like a result.
+TEST_F(EvaluateFunctionTest, ShowsCallsRoundedOnlyAtTheEnd) {
+    constexpr std::int32_t kAuto = -1;
+    const RoundedCallCase cases[] = {
+        {kAuto, false, "exp(pi)", "23.140692632779"},           // was 23.140692632784
+        {kAuto, false, "sin(pi)", "0"},                         // was -0
+        {kAuto, false, "ceil(0.0000000000001)", "1"},           // was 0
+        {kAuto, false, "floor(0.9999999999999999)", "1"},       // 1.000000000000000 as a number text
+        {0, false, "sin(0.5)", "0"},                            // was 1, from sin(1)
+        {0, false, "sin(0.4)", "0"},
+        {0, false, "exp(0.5*3)", "4"},                          // was 7, from exp(2)
+        {0, true, "sin(0.4)*1000", "7"},                        // was 0
+        {1, true, "cos(59.96)*100", "50.1"},                    // was 50, from cos(60)
+        {1, true, "asin(0.96)", "73.7"},                        // was 90, from asin(1)
+        {1, true, "asin(0.5)", "30"},
+        {2, false, "1000*exp(0.055)", "1056.54"},               // was 1061.84
+        {2, false, "floor(7.996)", "7"},                        // was 8
+        {2, false, "floor(floor(7.996)*1.5)", "10"},            // was 12
+        {2, false, "cos(0.004)", "1"},
+        {9, false, "ceil(0.0000000001)", "1"},                  // was 0
+        {9, true, "tan(45)", "1"},
+    };
+    for (const auto& [roundingDigits, degrees, expression, shown] : cases) {
+        settings.roundingDigits = roundingDigits;
+        settings.degrees = degrees;
+        EXPECT_EQ(EvaluateExpression(notifier, settings, expression, true), shown)
+            << expression << " with Round " << roundingDigits << (degrees ? " in degrees" : " in radians");
+    }
 }
 
 TEST_F(EvaluateFunctionTest, ReadsItsArgumentInDecimalWhateverTheNumberFormat) {
@@ -117,6 +154,9 @@ TEST_F(EvaluateFunctionTest, ReadsItsArgumentInDecimalWhateverTheNumberFormat) {
     EXPECT_EQ(EvaluateExpression(notifier, settings, "exp(3)", true), "0x14");
     settings.numberFormat = Octal;
     EXPECT_EQ(EvaluateExpression(notifier, settings, "exp(3)", true), "024");
+    settings.roundingDigits = 0;
+    settings.numberFormat = Hex;
+    EXPECT_EQ(EvaluateExpression(notifier, settings, "exp(2.5)", true), "0xc");  // was 0x14, from exp(3)
 }
 
 TEST_F(EvaluateFunctionTest, EvaluatesNestedCallsAndIgnoresWhatFollowsTheCall) {

@@ -76,7 +76,7 @@ TEST_F(RunCalculationTest, FollowsTheSettingsOfTheMoment) {
     EXPECT_EQ(Shown("sin(30)"), "0.5");
     settings.degrees = false;
     EXPECT_EQ(Shown("sin(30)"), "-0.988031624093");
-    EXPECT_EQ(Shown("sin(pi)"), "-0");
+    EXPECT_EQ(Shown("sin(pi)"), "0");  // Auto rounds the result, not the argument
     settings.numberFormat = Hex;
     EXPECT_EQ(Shown("255"), "0xff");
     settings.numberFormat = Exponent;
