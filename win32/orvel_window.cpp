@@ -169,17 +169,18 @@ UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
 void OrvelWindow::LoadIcons() {
     const UINT dpi = Dpi();
     HINSTANCE instance = GetModuleHandleW(nullptr);
-    auto load = [&](int id, int metric) {
-        const int side = GetSystemMetricsForDpi(metric, dpi);
+    // Windows' small and large icon sizes at 96 dots per inch, grown with the density.
+    auto load = [&](int id, int sideAt96Dpi) {
+        const int side = MulDiv(sideAt96Dpi, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
         return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
     };
     for (HICON icon : {appIcon_, appSmallIcon_, onTopIcon_, notOnTopIcon_}) {
         if (icon) DestroyIcon(icon);
     }
-    appIcon_ = load(IDR_APPLICATION_ICON, SM_CXICON);
-    appSmallIcon_ = load(IDR_APPLICATION_ICON, SM_CXSMICON);
-    onTopIcon_ = load(IDI_ON_TOP, SM_CXSMICON);
-    notOnTopIcon_ = load(IDI_NOT_ON_TOP, SM_CXSMICON);
+    appIcon_ = load(IDR_APPLICATION_ICON, 32);
+    appSmallIcon_ = load(IDR_APPLICATION_ICON, 16);
+    onTopIcon_ = load(IDI_ON_TOP, 16);
+    notOnTopIcon_ = load(IDI_NOT_ON_TOP, 16);
     SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
     SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appSmallIcon_));
 }
