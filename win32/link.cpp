@@ -45,7 +45,6 @@ Link::~Link() {
 
 void Link::Attach(HWND control) {
     control_ = control;
-    SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | SS_NOTIFY);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     normalFont_ = FontWithUnderline(font, underlineNormally);
     hoverFont_ = FontWithUnderline(font, underlineOnHover);

@@ -15,8 +15,8 @@ public:
     Link& operator=(const Link&) = delete;
     ~Link();
 
-    // Attaches the link to control, taking the control's font and text (the target and the
-    // tooltip until the owner sets others).
+    // Attaches the link to control (a static with SS_NOTIFY, so that it gets the mouse), taking
+    // the control's font and text (the target and the tooltip until the owner sets others).
     void Attach(HWND control);
     // The tooltip shows text as it is, replacing the one Attach made from the control's text.
     void SetTooltip(const std::wstring& text);
