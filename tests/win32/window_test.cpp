@@ -187,7 +187,11 @@ TEST_F(WindowTest, AboutBoxLinksAreReachedWithTabAndKeepEnter) {
     // The About box is modal: the command is posted, so this test can go on driving it.
     PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kAboutCommand, 0), 0);
     HWND about = nullptr;
-    ASSERT_TRUE(Eventually([&] { return (about = FindWindowW(L"#32770", L"About Orvel")) != nullptr; }));
+    // A dialog shows once its controls are made and initialised.
+    ASSERT_TRUE(Eventually([&] {
+        about = FindWindowW(L"#32770", L"About Orvel");
+        return about && IsWindowVisible(about);
+    }));
     HWND ok = GetDlgItem(about, IDOK);
     HWND home = GetDlgItem(about, IDC_HOME_LINK);
     HWND contact = GetDlgItem(about, IDC_CONTACT_LINK);
