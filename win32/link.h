@@ -54,7 +54,4 @@ private:
     bool focused_ = false;
 };
 
-// "Go to "/"E-mail " and the address without its scheme, as a link's tooltip reads.
-std::wstring LinkTooltipText(const std::wstring& text);
-
 }  // namespace orvel
