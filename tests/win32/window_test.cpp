@@ -246,6 +246,25 @@ TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
     EXPECT_EQ(restarted.Close(), 0u);
 }
 
+TEST_F(WindowTest, FontDialogOpensOverTheWindowAndCancelChangesNothing) {
+    OrvelProcess orvel(program_);
+    PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kFontCommand, 0), 0);
+    HWND fontDialog = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        fontDialog = FindWindowW(L"#32770", L"Font");
+        return fontDialog && IsWindowVisible(fontDialog);
+    }));
+    EXPECT_EQ(GetWindow(fontDialog, GW_OWNER), orvel.window());
+    PostMessageW(fontDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(fontDialog); }));
+    const RECT placed = orvel.WindowRect();
+    EXPECT_EQ(orvel.Close(), 0u);
+    RecordFields defaults;
+    defaults.left = placed.left;
+    defaults.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(defaults));
+}
+
 TEST_F(WindowTest, TheEndOfTheSessionSavesAsClosingDoes) {
     OrvelProcess orvel(program_);
     orvel.Command(kOctalCommand);
