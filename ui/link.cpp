@@ -1,11 +1,13 @@
 #include "ui/link.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QUrl>
 
+#include "dialog/link_tooltip.h"
 #include "ui/link_accessibility.h"
 #include "ui/platform_services.h"
 
@@ -23,6 +25,8 @@ CLink::CLink(QWidget* parent) : QLabel(parent) { InstallLinkAccessibility(); }
 void CLink::PreSubclassWindow(PlatformServices& services) {
     services_ = &services;
     setMouseTracking(true);  // hover needs moves without a button held
+    // Tab reaches the link; Enter or Space opens it.
+    setFocusPolicy(Qt::StrongFocus);
     normalFont_ = font();
     normalFont_.setUnderline(false);
     setFont(normalFont_);
@@ -34,16 +38,7 @@ void CLink::PreSubclassWindow(PlatformServices& services) {
 }
 
 void CLink::SetTooltipText(const QString& text) {
-    tooltipText.clear();
-    if (tooltipOn == 0) {
-        tooltipText = text;
-    } else if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
-        tooltipText = QStringLiteral("Go to ") + text.mid(7);
-    } else if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
-        tooltipText = QStringLiteral("E-mail ") + text.mid(7);
-    } else {
-        tooltipText = QStringLiteral("Go to ") + text;
-    }
+    tooltipText = tooltipOn == 0 ? text : QString::fromStdString(LinkTooltipText(text.toStdString()));
 }
 
 void CLink::RegisterTooltip() { setToolTip(tooltipText); }
@@ -81,6 +76,27 @@ void CLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) OnClicked();
 }
 
+void CLink::keyPressEvent(QKeyEvent* event) {
+    // Taken here, Enter opens the link instead of pressing the dialog's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        OnClicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CLink::focusInEvent(QFocusEvent* event) {
+    // The focused link looks hovered, so the keyboard user sees where Enter goes.
+    setFont(hoverFont_);
+    QLabel::focusInEvent(event);
+}
+
+void CLink::focusOutEvent(QFocusEvent* event) {
+    if (!hovering_) setFont(normalFont_);
+    QLabel::focusOutEvent(event);
+}
+
 void CLink::timerEvent(QTimerEvent* event) {
     if (event->timerId() == hoverTimer_.timerId()) {
         OnTimer();
@@ -93,7 +109,7 @@ void CLink::OnTimer() {
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
         hovering_ = false;
         hoverTimer_.stop();
-        setFont(normalFont_);
+        setFont(hasFocus() ? hoverFont_ : normalFont_);
     }
 }
 

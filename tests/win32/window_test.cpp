@@ -1,0 +1,302 @@
+// The real orvel.exe, driven from outside as a user's keys and clicks would drive it: computing,
+// hints, Escape, recall, an option, the on-top toggle, closing, the state file and a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dialog/menu_commands.h"
+#include "orvel_process.h"
+#include "state/wide_text_windows.h"
+#include "state_test_support.h"
+#include "win32/resource_ids.h"
+
+namespace orvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        fs::copy_file(ORVEL_EXE_PATH, program_);
+    }
+
+    std::string StatePath() const { return folder_ / "dataclc.dat"; }
+
+    // Computes expression as the Result button does; the result box's text.
+    static std::wstring Compute(OrvelProcess& orvel, const std::wstring& expression) {
+        orvel.SetText(IDC_EXPRESSION, expression);
+        orvel.Click(IDC_RESULT_BUTTON);
+        return orvel.Text(IDC_RESULT_BOX);
+    }
+
+    TempFolder folder_;
+    // A program folder of its own, which the program can write: the state file goes beside it.
+    std::wstring program_ = WidenUtf8(folder_ / "orvel.exe");
+};
+
+TEST_F(WindowTest, ControlsFollowTheTemplateInTabOrder) {
+    OrvelProcess orvel(program_);
+    struct Expected {
+        int id;
+        const wchar_t* className;
+        LONG styles;
+        const wchar_t* text;
+    };
+    const Expected controls[] = {
+        {IDC_EXPRESSION, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | ES_LOWERCASE, L""},
+        {IDC_RESULT_BOX, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, L""},
+        {IDC_RESULT_BUTTON, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | BS_CENTER, L"Result"},
+        {IDC_TOP_TOGGLE, L"Button", WS_TABSTOP | BS_ICON, L"<"},
+        {IDC_MENU_BUTTON, L"Button", WS_TABSTOP, L"Menu"},
+    };
+    HWND previous = nullptr;
+    for (const Expected& control : controls) {
+        SCOPED_TRACE(control.id);
+        HWND handle = orvel.Control(control.id);
+        ASSERT_NE(handle, nullptr);
+        wchar_t className[32] = {};
+        GetClassNameW(handle, className, 32);
+        EXPECT_STREQ(className, control.className);
+        EXPECT_EQ(GetWindowLongW(handle, GWL_STYLE) & control.styles, control.styles);
+        EXPECT_EQ(orvel.Text(control.id), control.text);
+        if (lstrcmpW(className, L"Edit") == 0) {
+            // The dialog manager draws a bordered edit box with a sunken edge instead.
+            EXPECT_TRUE((GetWindowLongW(handle, GWL_STYLE) & WS_BORDER) ||
+                        (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE));
+        }
+        if (previous) {
+            EXPECT_EQ(GetNextDlgTabItem(orvel.window(), previous, FALSE), handle);
+        }
+        previous = handle;
+    }
+    const LONG exStyle = GetWindowLongW(orvel.window(), GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(GetWindowLongW(orvel.window(), GWL_STYLE) & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_TRUE(GetWindowLongW(orvel.Control(IDC_TOP_TOGGLE), GWL_EXSTYLE) & WS_EX_STATICEDGE);
+}
+
+TEST_F(WindowTest, ComputesAndSelectsTheFaultOfAHint) {
+    OrvelProcess orvel(program_);
+    EXPECT_EQ(Compute(orvel, L"2*(3+4)^2"), L"98");
+    // The click took the focus to the button; the result brings it back to the expression box.
+    EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+
+    struct Hint {
+        const wchar_t* expression;
+        const wchar_t* hint;
+        DWORD from;
+        DWORD to;
+    };
+    for (const Hint& c : {Hint{L"pie+1", L"Unknown constant", 0, 3}, Hint{L"2+\u20ac", L"Unknown symbol '\u20ac'", 2, 3},
+                          Hint{L"2+", L"Paste number here   ", 2, 2}}) {
+        SCOPED_TRACE(NarrowToUtf8(c.expression));
+        EXPECT_EQ(Compute(orvel, c.expression), c.hint);
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), c.expression);
+        EXPECT_EQ(orvel.Selection(IDC_EXPRESSION), std::make_pair(c.from, c.to));
+        EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+    }
+}
+
+TEST_F(WindowTest, EscapeEmptiesTheExpressionFromAnyControlAndNeverCloses) {
+    OrvelProcess orvel(program_);
+    for (int focused : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_MENU_BUTTON}) {
+        SCOPED_TRACE(focused);
+        EXPECT_EQ(Compute(orvel, L"1+2"), L"3");
+        orvel.PressKey(focused, VK_ESCAPE);
+        EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).empty(); }));
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"3");
+        EXPECT_FALSE(orvel.HasExited());
+        EXPECT_TRUE(IsWindowVisible(orvel.window()));
+    }
+}
+
+TEST_F(WindowTest, UpAndDownRecallTheComputedExpressions) {
+    OrvelProcess orvel(program_);
+    Compute(orvel, L"1+1");
+    Compute(orvel, L"2+2");
+    orvel.PressKey(IDC_EXPRESSION, VK_ESCAPE);
+    ASSERT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).empty(); }));
+    orvel.PressKey(IDC_EXPRESSION, VK_UP);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2+2"; }));
+    orvel.PressKey(IDC_EXPRESSION, VK_UP);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"1+1"; }));
+    orvel.PressKey(IDC_EXPRESSION, VK_DOWN);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2+2"; }));
+}
+
+TEST_F(WindowTest, TypedCapitalsBecomeSmallLetters) {
+    OrvelProcess orvel(program_);
+    for (wchar_t typed : {L'P', L'I'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"pi"; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+}
+
+TEST_F(WindowTest, AnOptionRecomputesTheExpressionAtOnce) {
+    OrvelProcess orvel(program_);
+    EXPECT_EQ(Compute(orvel, L"255.9"), L"255.9");
+    orvel.Command(kHexCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"0xff");
+    orvel.Command(kDecimalCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"255.9");
+    orvel.SetText(IDC_EXPRESSION, L"2/3");
+    orvel.Command(kRoundFirstDigitCommand + 2);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"0.67");
+    orvel.SetText(IDC_EXPRESSION, L"sin(90)");
+    orvel.Command(kDegreesCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"1");
+}
+
+TEST_F(WindowTest, TheToggleChangesOnlyTheZOrder) {
+    OrvelProcess orvel(program_);
+    EXPECT_TRUE(orvel.IsTopmost());
+    const RECT before = orvel.WindowRect();
+    for (bool expectTopmost : {false, true}) {
+        orvel.Click(IDC_TOP_TOGGLE);
+        EXPECT_EQ(orvel.IsTopmost(), expectTopmost);
+        const RECT after = orvel.WindowRect();
+        EXPECT_TRUE(EqualRect(&before, &after));
+        EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+    }
+}
+
+// The shell's opener is switched off in these runs (winebrowser.exe=d): what is opened is seen in
+// what the window leaves behind or in which window keeps the key.
+TEST_F(WindowTest, HelpTopicsAndF1FromAnyControlOpenTheShippedHelpPage) {
+    wchar_t temp[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+    const fs::path helpPage = fs::path(std::wstring(temp, length)) / L"orvel-help.html";
+    OrvelProcess orvel(program_);
+    fs::remove(helpPage);
+    orvel.Command(kHelpTopicsCommand);
+    EXPECT_TRUE(fs::exists(helpPage));
+    // F1 reaches a window as WM_HELP to its focused control, which hands it on to the window.
+    for (int focused : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
+        SCOPED_TRACE(focused);
+        fs::remove(helpPage);
+        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, focused, orvel.Control(focused), 0, {}};
+        SendMessageW(orvel.Control(focused), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+        EXPECT_TRUE(fs::exists(helpPage));
+    }
+    std::error_code error;
+    EXPECT_GT(fs::file_size(helpPage, error), 1000u);
+}
+
+TEST_F(WindowTest, AboutBoxLinksAreReachedWithTabAndKeepEnter) {
+    OrvelProcess orvel(program_);
+    // The About box is modal: the command is posted, so this test can go on driving it.
+    PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kAboutCommand, 0), 0);
+    HWND about = nullptr;
+    // A dialog shows once its controls are made and initialised.
+    ASSERT_TRUE(Eventually([&] {
+        about = FindWindowW(L"#32770", L"About Orvel");
+        return about && IsWindowVisible(about);
+    }));
+    HWND ok = GetDlgItem(about, IDOK);
+    HWND home = GetDlgItem(about, IDC_HOME_LINK);
+    HWND contact = GetDlgItem(about, IDC_CONTACT_LINK);
+    EXPECT_EQ(GetNextDlgTabItem(about, ok, FALSE), home);
+    EXPECT_EQ(GetNextDlgTabItem(about, home, FALSE), contact);
+    EXPECT_TRUE(GetWindowLongW(home, GWL_STYLE) & SS_NOTIFY);
+
+    // Enter on a link opens it; the box stays. Enter on OK closes it.
+    for (HWND link : {home, contact}) {
+        PostMessageW(link, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(link, WM_KEYDOWN, VK_SPACE, 1);
+    }
+    // Posted messages are handled in order: once Tab has moved the focus from OK to the first
+    // link, the keys before it have been handled.
+    PostMessageW(ok, WM_KEYDOWN, VK_TAB, 1);
+    auto focus = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(about, nullptr), &info);
+        return info.hwndFocus;
+    };
+    EXPECT_TRUE(Eventually([&] { return focus() == home; }));
+    EXPECT_TRUE(IsWindow(about));
+    PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(about); }));
+    EXPECT_EQ(Compute(orvel, L"1+1"), L"2");
+}
+
+TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
+    RECT placed{};
+    {
+        OrvelProcess orvel(program_);
+        EXPECT_FALSE(fs::exists(StatePath()));
+        Compute(orvel, L"255.9");
+        orvel.Command(kHexCommand);
+        orvel.Click(IDC_TOP_TOGGLE);
+        placed = orvel.WindowRect();
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    RecordFields expected;
+    expected.onTop = 0;
+    expected.numberFormat = 2;
+    expected.left = placed.left;
+    expected.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(expected));
+
+    OrvelProcess restarted(program_);
+    const RECT again = restarted.WindowRect();
+    EXPECT_TRUE(EqualRect(&placed, &again));
+    EXPECT_FALSE(restarted.IsTopmost());
+    EXPECT_EQ(Compute(restarted, L"255.9"), L"0xff");
+    EXPECT_EQ(restarted.Close(), 0u);
+}
+
+TEST_F(WindowTest, FontDialogOpensOverTheWindowAndCancelChangesNothing) {
+    OrvelProcess orvel(program_);
+    PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kFontCommand, 0), 0);
+    HWND fontDialog = nullptr;
+    ASSERT_TRUE(Eventually([&] {
+        fontDialog = FindWindowW(L"#32770", L"Font");
+        return fontDialog && IsWindowVisible(fontDialog);
+    }));
+    EXPECT_EQ(GetWindow(fontDialog, GW_OWNER), orvel.window());
+    PostMessageW(fontDialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(fontDialog); }));
+    const RECT placed = orvel.WindowRect();
+    EXPECT_EQ(orvel.Close(), 0u);
+    RecordFields defaults;
+    defaults.left = placed.left;
+    defaults.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(defaults));
+}
+
+TEST_F(WindowTest, TheEndOfTheSessionSavesAsClosingDoes) {
+    OrvelProcess orvel(program_);
+    orvel.Command(kOctalCommand);
+    SendMessageW(orvel.window(), WM_QUERYENDSESSION, 0, 0);
+    SendMessageW(orvel.window(), WM_ENDSESSION, TRUE, 0);
+    const RECT placed = orvel.WindowRect();
+    RecordFields expected;
+    expected.numberFormat = 1;
+    expected.left = placed.left;
+    expected.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(expected));
+}
+
+TEST_F(WindowTest, AFileWrittenOnLinuxPlacesTheWindow) {
+    // The bytes the Linux window writes: not on top, 3 digits, degrees, placed at (40, 30).
+    RecordFields fromLinux;
+    fromLinux.onTop = 0;
+    fromLinux.roundingDigits = 3;
+    fromLinux.left = 40;
+    fromLinux.top = 30;
+    fromLinux.degrees = 1;
+    WriteFile(StatePath(), Encode(fromLinux));
+    OrvelProcess orvel(program_);
+    const RECT rect = orvel.WindowRect();
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_FALSE(orvel.IsTopmost());
+    EXPECT_EQ(Compute(orvel, L"asin(1)/3"), L"30");
+    EXPECT_EQ(Compute(orvel, L"1/3"), L"0.333");
+    EXPECT_EQ(orvel.Close(), 0u);
+    EXPECT_EQ(ReadFile(StatePath()), Encode(fromLinux));
+}
+
+}  // namespace
+}  // namespace orvel::test
