@@ -156,11 +156,13 @@ void COrvelDlg::OnResult() {
         resultText_ = QString::fromStdString(HintText(outcome.hint));
         UpdateData(false);
         services_.Beep();
+        announcer_.Announce(resultText_, ui_->expressionBox->selectedText());
         break;
     case CalculationOutcome::Evaluated:
         resultText_ = QString::fromStdString(outcome.resultText);
         UpdateData(false);
         ui_->expressionBox->setFocus();
+        announcer_.Announce(resultText_);
         break;
     case CalculationOutcome::Failed:
         services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kFailureText));

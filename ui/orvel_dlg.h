@@ -13,6 +13,7 @@
 #include "state/state_file.h"
 #include "state/window_state.h"
 #include "ui/expression_history.h"
+#include "ui/result_announcer.h"
 
 class QLineEdit;
 
@@ -86,6 +87,7 @@ private:
     StateFile stateFile_;
     WindowState windowState_;
     ExpressionHistory history_;
+    ResultAnnouncer announcer_{*this};
 };
 
 }  // namespace orvel
