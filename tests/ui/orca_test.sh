@@ -105,4 +105,5 @@ done
 
 kill -TERM "$orvel_pid"
 wait_for "orvel to exit" exited
+wait "$orvel_pid" || fail "orvel exited with status $?"
 echo "1 passed, 0 failed"
