@@ -123,7 +123,7 @@ bool COrvelDlg::OnInitDialog() {
 }
 
 void COrvelDlg::SetDefaultState() {
-    const WindowState defaults = DefaultWindowState();
+    const WindowState defaults = DefaultState().window;
     windowState_.onTop = defaults.onTop;
     stateFile_.reservedInteger = 0;
     calcSettings.roundingDigits = -1;
@@ -165,7 +165,7 @@ void COrvelDlg::OnResult() {
         announcer_.Announce(resultText_);
         break;
     case CalculationOutcome::Failed:
-        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kFailureText));
+        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(MessageText(MessageKind::Failure).data()));
         break;
     }
 }
