@@ -1,10 +1,10 @@
 #include "ui/about_dlg.h"
 
+#include "dialog/product.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/link.h"
 #include "ui/web_address.h"
-#include "orvel_version.h"
 #include "ui_about_dlg.h"
 #include "web_addresses.h"
 
@@ -18,7 +18,8 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
-    ui_->versionLabel->setText(QStringLiteral("Orvel ver. ") + QString::fromLatin1(ORVEL_VERSION));
+    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProductName));
+    ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     OnInitDialog();
 }

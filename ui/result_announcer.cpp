@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <utility>
+
 namespace orvel {
 
 namespace {
@@ -42,7 +44,10 @@ private:
 
 ResultAnnouncer::~ResultAnnouncer() { RemoveShown(); }
 
-void ResultAnnouncer::Announce(const QString& text, const QString& selected) {
+void ResultAnnouncer::NoteHintSelection(const QString& selected) { hintSelection_ = selected; }
+
+void ResultAnnouncer::Announce(const QString& text) {
+    const QString selected = std::exchange(hintSelection_, QString());
     if (!QAccessible::isActive()) return;
     // The blanks that pad hints in the box mean nothing when spoken.
     pending_ = text.trimmed();

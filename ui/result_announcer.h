@@ -18,17 +18,20 @@ public:
     ResultAnnouncer(const ResultAnnouncer&) = delete;
     ResultAnnouncer& operator=(const ResultAnnouncer&) = delete;
 
-    // Shows the result box's new text, and for a hint the part of the expression it selects,
-    // once the current event is handled, so that it follows the focus and selection changes of
-    // the same command; of several within one event, the last. The selection is named here
-    // because a screen reader speaks the selection of the focused box only when it sees it change.
-    void Announce(const QString& text, const QString& selected = QString());
+    // The part of the expression a hint has just selected, named with the hint that follows: a
+    // screen reader speaks the selection of the focused box only when it notices it change, which
+    // it does not always.
+    void NoteHintSelection(const QString& selected);
+    // Shows the result box's new text, once the current event is handled, so that it follows the
+    // focus and selection changes of the same command; of several within one event, the last.
+    void Announce(const QString& text);
 
 private:
     void ShowPending();
     void RemoveShown();
 
     QWidget& window_;
+    QString hintSelection_;
     QString pending_;
     bool posted_ = false;
     // The notification shown last and its label; they live until the next one, so that a screen
