@@ -73,26 +73,26 @@ start_orvel
 hear "Orvel dialog"
 hear "Expression text"
 
-# Presses Enter on the expression $1 and expects to hear $2, . . . once each, the focus staying
-# in the expression box. Escape then empties the box; its echo closes what belongs to Enter.
+# Presses Enter on the expression $1 and expects to hear $2 once, the focus staying in the
+# expression box. Escape then empties the box; its echo closes what belongs to Enter.
 enter_expression_and_hear() {
-  local expression=$1 utterance
-  shift
+  local expression=$1 utterance=$2
   xdotool type --delay 60 "$expression"
   mark
   xdotool key Return
-  for utterance in "$@"; do hear "$utterance"; done
+  hear "$utterance"
   xdotool key Escape
   hear "escape"
-  for utterance in "$@"; do
-    (($(times_said "$utterance") == 1)) || fail "after $expression and Enter Orca said \"$utterance\" $(times_said "$utterance") times"
-  done
+  (($(times_said "$utterance") == 1)) ||
+    fail "after $expression and Enter Orca said \"$utterance\" $(times_said "$utterance") times"
   [[ $(focus_since_mark) == "locusOfFocus: [text | Expression]" ]] ||
     fail "after $expression and Enter the focus left the expression box: $(focus_since_mark)"
 }
 
 # The hint, and the unknown name that it selects.
 enter_expression_and_hear "2+foo" "Unknown constant, foo selected"
+enter_expression_and_hear "6*7" "42"
+# The same result again, which leaves the result box as it was, is spoken again.
 enter_expression_and_hear "6*7" "42"
 
 # Tab goes round the controls, each spoken as before.
