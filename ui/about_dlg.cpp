@@ -21,18 +21,14 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProductName));
     ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
-    OnInitDialog();
+    SetUpLinks();
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
-void CAboutDlg::DoDataExchange() {
+void CAboutDlg::SetUpLinks() {
     ui_->contactLink->PreSubclassWindow(services_);
     ui_->homeLink->PreSubclassWindow(services_);
-}
-
-bool CAboutDlg::OnInitDialog() {
-    DoDataExchange();
     CLink& contact = *ui_->contactLink;
     contact.tooltipOn = 1;
     contact.tooltipText = QStringLiteral("Send e-mail to support");
@@ -43,7 +39,6 @@ bool CAboutDlg::OnInitDialog() {
     home.tooltipText = QStringLiteral("Go to the home page");
     home.RegisterTooltip();
     home.target = WebAddress(kHomePageSetting).toString();
-    return true;
 }
 
 CLink& CAboutDlg::contactLink() { return *ui_->contactLink; }
