@@ -12,6 +12,8 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream man-db
   # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
   mutter kwin-wayland xwayland qt6-wayland x11-apps wmctrl dbus at-spi2-core python3-pyatspi
+  # The Orca screen reader, speaking through speech-dispatcher's silent module and libao.
+  orca speech-dispatcher speech-dispatcher-audio-plugins
   "$@"
 )
 missing=()

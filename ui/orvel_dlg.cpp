@@ -134,6 +134,7 @@ void COrvelDlg::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) {
     box.setCursorPosition(static_cast<int>(from));
     ScrollCaretIntoView(box);
     if (from != to) box.setSelection(static_cast<int>(from), static_cast<int>(to - from));
+    announcer_.NoteHintSelection(box.selectedText());
 }
 
 void COrvelDlg::FocusExpressionBox() { ui_->expressionBox->setFocus(); }
@@ -141,6 +142,8 @@ void COrvelDlg::FocusExpressionBox() { ui_->expressionBox->setFocus(); }
 void COrvelDlg::ShowResultText(const std::u16string& text) {
     QLineEdit& box = *ui_->resultBox;
     const QString shown = QString::fromStdU16String(text);
+    // Every outcome is spoken, also one that leaves the text as it was.
+    announcer_.Announce(shown);
     // An unchanged text keeps the box's selection and caret.
     if (box.text() == shown) return;
     box.setText(shown);

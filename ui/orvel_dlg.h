@@ -9,6 +9,7 @@
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
 #include "state/state_file.h"
+#include "ui/result_announcer.h"
 
 class QAction;
 
@@ -74,6 +75,7 @@ private:
     QIcon notOnTopIcon_;
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
+    ResultAnnouncer announcer_{*this};
     WindowLogic logic_;
 };
 

@@ -47,10 +47,12 @@ begin_session() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# Reports the failure and the program's last output, and ends the test.
+# Reports the failure and the program's last output, and ends the test. A test that has more to
+# show defines failure_details.
 fail() {
   echo "FAIL: $*" >&"$report"
   [[ -s $work/orvel.log ]] && tail -n 60 "$work/orvel.log" >&"$report"
+  if declare -F failure_details >/dev/null; then failure_details >&"$report"; fi
   exit 1
 }
 
