@@ -43,6 +43,8 @@ bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect
     return true;
 }
 
+void StateFile::RemoveAbandonedSaves() { orvel::RemoveAbandonedSaves(savePath_); }
+
 bool StateFile::SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect) {
     state.windowRect = capturedWindowRect;
     state.position = {capturedWindowRect.left, capturedWindowRect.top};

@@ -114,6 +114,7 @@ bool COrvelDlg::OnInitDialog() {
     // Before the window is first shown it has no frame: the one the window manager will add is
     // counted in, so that a centred window is centred frame and all.
     windowState_.windowRect = ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins(*this)));
+    stateFile_.RemoveAbandonedSaves();
     if (!stateFile_.LoadState(windowState_, calcSettings, ToRect(services_.DesktopRect()))) SetDefaultState();
     // The tooltips of "<" and "Result" come with the form.
     BuildOptionsMenu();
