@@ -7,13 +7,15 @@
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
 #include "ui/qt_platform_services.h"
+#include "ui/single_instance.h"
+#include "ui/summoned_window.h"
 #include "ui/termination_signals.h"
 
 namespace orvel {
 
 COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 
-bool COrvelApp::InitInstance() {
+bool COrvelApp::InitInstance(SingleInstance& instance, const std::optional<QString>& expression) {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
@@ -31,6 +33,13 @@ bool COrvelApp::InitInstance() {
     // The session manager may still cancel the logout: save as closing does, but stay open.
     QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, &COrvelDlg::OnClose);
 #endif
+
+    SummonedWindow summoned(dialog);
+    instance.Serve(summoned);
+    if (expression) {
+        QMetaObject::invokeMethod(&dialog, [&dialog, &expression] { dialog.ComputeExpression(*expression); },
+                                  Qt::QueuedConnection);
+    }
 
     dialog.DoModal();
     return false;

@@ -1,7 +1,11 @@
 #pragma once
 #include <QApplication>
 
+#include <optional>
+
 namespace orvel {
+
+class SingleInstance;
 
 // The application: runs the calculator window modally; the process ends when it closes.
 class COrvelApp {
@@ -9,7 +13,9 @@ public:
     COrvelApp(int& argc, char** argv);
 
     // Always false once the window has closed: there is no message loop beyond the window's.
-    bool InitInstance();
+    // Later starts of the program reach the window through instance; expression, when given, is
+    // computed once the window shows.
+    bool InitInstance(SingleInstance& instance, const std::optional<QString>& expression);
 
 private:
     QApplication application_;

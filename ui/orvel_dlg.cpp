@@ -169,6 +169,18 @@ void COrvelDlg::OnResult() {
     }
 }
 
+void COrvelDlg::SelectExpression() {
+    ui_->expressionBox->selectAll();
+    ui_->expressionBox->setFocus();
+}
+
+void COrvelDlg::ComputeExpression(const QString& expression) {
+    // Through the box's own input checks, as typing goes: letters become small.
+    ui_->expressionBox->clear();
+    ui_->expressionBox->insert(expression);
+    ui_->resultButton->click();
+}
+
 void COrvelDlg::SelectHint(QLineEdit& expressionBox, std::ptrdiff_t start, std::ptrdiff_t end) {
     const QString text = expressionBox.text();
     const qsizetype length = text.size();

@@ -48,6 +48,11 @@ public:
     void OnMenuButton();
     void OnCommand(int commandId);
 
+    // A later start of the program: the caret in the expression box, its text selected; or a
+    // given expression put there and computed, as if typed and Enter pressed.
+    void SelectExpression();
+    void ComputeExpression(const QString& expression);
+
     const WindowState& windowState() const { return windowState_; }
     const QMenu& optionsMenu() const { return optionsMenu_; }
 

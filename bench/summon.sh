@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# How fast a second start of orvel summons the running window, under Xvfb and openbox with a
+# session bus of its own: another window is made active, then `orvel` is started as a desktop
+# shortcut starts it. Reports the medians of RUNS starts of two figures: milliseconds until the
+# second process has ended (hyperfine), and milliseconds from its start until the running window
+# is the active one (as the window manager announces it on the root window); beside them the time
+# the program takes to load and answer --version. Run by hand on a
+# quiet machine; needs Xvfb, openbox, dbus-run-session, hyperfine, xdotool, xlogo and xprop.
+# Usage: bench/summon.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n for another count)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+orvel=${1:-$root/build/bin/orvel}
+runs=${RUNS:-30}
+[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
+if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
+  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The program keeps its state file beside itself: give it a folder of its own.
+cp "$orvel" "$work/orvel"
+export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
+pids+=($!)
+read -r -t 30 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 2; }
+export DISPLAY=:$display
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+# Waits up to 10 s for a command to succeed.
+wait_until() {
+  local tries=0
+  until "$@" >/dev/null 2>&1; do
+    ((++tries < 1000)) || { echo "timed out: $*" >&2; exit 2; }
+    sleep 0.01
+  done
+}
+wait_until xprop -root _NET_SUPPORTING_WM_CHECK
+"$work/orvel" >/dev/null 2>&1 &
+pids+=($!)
+wait_until xdotool search --onlyvisible --name '^Orvel$'
+window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
+xlogo >/dev/null 2>&1 &
+pids+=($!)
+wait_until xdotool search --onlyvisible --class '^xlogo$'
+logo=$(xdotool search --onlyvisible --class '^xlogo$' | head -n 1)
+active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
+make_logo_active() {
+  xdotool windowactivate "$logo" 2>/dev/null || true
+  wait_until active "$logo"
+}
+
+median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
+
+# Until the running window is active: the window manager's announcements, read as they come.
+exec 3< <(stdbuf -oL xprop -spy -root _NET_ACTIVE_WINDOW 2>/dev/null)
+announced() {
+  local line
+  while read -r line <&3; do [[ $line == *"$(printf '0x%x' "$1")" ]] && return; done
+}
+for ((run = 0; run < runs; ++run)); do
+  make_logo_active
+  announced "$logo"
+  start=$EPOCHREALTIME
+  "$work/orvel"
+  announced "$window"
+  echo "$start $EPOCHREALTIME"
+done | awk '{ printf "%.1f\n", ($2 - $1) * 1000 }' >"$work/active.txt"
+
+export -f make_logo_active wait_until active
+export logo
+# The second start, and for comparison the same program answering --version, which loads it and
+# ends without a word to the running window or the display.
+hyperfine --shell bash --style basic --runs "$runs" --prepare make_logo_active --export-json "$work/hyperfine.json" \
+  "$work/orvel" "$work/orvel --version" >/dev/null
+median_ms() {
+  python3 -c 'import json, sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["median"] * 1000))' \
+    "$work/hyperfine.json" "$1"
+}
+
+printf '%-40s %8s\n' "second start, $runs runs" "median"
+printf '%-40s %5s ms\n' "until the second process has ended" "$(median_ms 0)"
+printf '%-40s %5s ms\n' "until the running window is active" "$(median <"$work/active.txt")"
+printf '%-40s %5s ms\n' "loading the program alone (--version)" "$(median_ms 1)"
