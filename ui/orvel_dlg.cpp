@@ -124,7 +124,7 @@ bool COrvelDlg::OnInitDialog() {
 }
 
 void COrvelDlg::SetDefaultState() {
-    const WindowState defaults = DefaultWindowState();
+    const WindowState defaults = DefaultState().window;
     windowState_.onTop = defaults.onTop;
     stateFile_.reservedInteger = 0;
     calcSettings.roundingDigits = -1;
@@ -164,7 +164,7 @@ void COrvelDlg::OnResult() {
         ui_->expressionBox->setFocus();
         break;
     case CalculationOutcome::Failed:
-        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(kFailureText));
+        services_.ShowErrorBox(this, QString::fromLatin1(kApplicationTitle), QString::fromLatin1(MessageText(MessageKind::Failure).data()));
         break;
     }
 }

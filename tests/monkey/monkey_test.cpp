@@ -24,7 +24,7 @@ namespace orvel {
 namespace {
 
 const QString kDivisionBox = QStringLiteral("Attention|Division to the zero!");
-const QString kImproperBox = QLatin1String(kApplicationTitle) + '|' + QLatin1String(kFailureText);
+const QString kImproperBox = QLatin1String(kApplicationTitle) + '|' + QLatin1String(MessageText(MessageKind::Failure).data());
 
 int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
