@@ -50,7 +50,7 @@ TEST_P(InterruptedSaveTest, LeavesTheOldOrTheNewFileAndTheNextStartTidiesUp) {
 
         StateFile next(path);
         next.RemoveAbandonedSaves();
-        WindowState state = DefaultWindowState();
+        WindowState state = DefaultState().window;
         CalcSettings settings;
         if (replaced) {
             EXPECT_EQ(ReadFile(path), NewStateFile());
