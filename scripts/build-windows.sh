@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Cross-builds the toolkit-free core (engine, state file, orvel-eval) and its tests as Windows
-# programs with MinGW-w64 and runs the tests under Wine. A second run reuses the build folder.
+# Cross-builds Orvel for Windows with MinGW-w64: the calculator window orvel.exe (plain Win32),
+# orvel-eval.exe, their tests, and the installer; runs the tests under Wine, the installer's too,
+# and the window once on an X server with a window manager, at normal and at double density.
+# A second run reuses the build folder. The installer's path is the last line printed.
 # Usage: [ORVEL_LINUX_EVAL=path/to/orvel-eval] scripts/build-windows.sh [BUILD_DIR]
 # (default folder: build-windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && pwd)
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine
+"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine nsis icoutils imagemagick
 
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 generator=()
@@ -15,8 +17,10 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
 
-# Wine in a prefix of its own, without a display, and without asking to install Mono or Gecko.
-export WINEPREFIX=$dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine in a prefix of its own, without asking to install Mono or Gecko and without adding Linux
+# menu entries for what the installer puts in the Start menu.
+export WINEPREFIX=$dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 # One Wine server and its system processes for the whole run, started here with their output
 # going nowhere: each test program then starts in a fraction of a second (CMake gives test
@@ -24,6 +28,13 @@ unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
+wineboot </dev/null >/dev/null 2>&1
+# Windows without a display: Wine's null display driver. Without it every window a process
+# creates, even COM's hidden one, fails, and such a process ends at its start without a word.
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+wineserver -k
+wineserver -w
+wineserver -p
 wineboot </dev/null >/dev/null 2>&1
 
 # GoogleTest from Debian's sources, built once for the Windows target.
@@ -35,13 +46,23 @@ if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
   cmake --install "$gtest/build" >/dev/null
 fi
 
+# The portable program and every test.
 cmake -S "$root" -B "$dir/core" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_PREFIX_PATH="$gtest/install" -DCMAKE_BUILD_TYPE=Release \
-  -DORVEL_GUI=OFF -DORVEL_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DCMAKE_PREFIX_PATH="$gtest/install" -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build "$dir/core" --parallel "$jobs"
-# Under load a Wine process now and then ends at start, before the test program prints a line; a
-# second run tells that apart from a test that fails.
-ctest --test-dir "$dir/core" --output-on-failure --parallel "$jobs" --repeat until-pass:2
+ctest --test-dir "$dir/core" --output-on-failure --parallel "$jobs"
+
+# The installed program keeps its state in %APPDATA%\Orvel only; the installer carries it.
+cmake -S "$root" -B "$dir/installed" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=OFF -DORVEL_TESTS=OFF -DORVEL_STATE_IN_CONFIG_FOLDER=ON \
+  "${launcher[@]}" >/dev/null
+cmake --build "$dir/installed" --parallel "$jobs" --target installer
+installer=$(echo "$dir"/installed/orvel-*-setup.exe)
+"$root/tests/win32/installer_test.sh" "$installer" "$dir/core/bin/orvel_installed_tests.exe"
+
+# The window on an X server: the window manager's "above" state, and screenshots at 96 and 192
+# dots per inch.
+"$root/tests/win32/x11_window_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11"
 
 # Given a Linux build of orvel-eval, both must answer the fuzzing corpus byte for byte alike:
 # output, warnings and exit status, under several settings.
@@ -58,3 +79,4 @@ if [ -n "${ORVEL_LINUX_EVAL:-}" ]; then
   done
   echo "orvel-eval.exe and the Linux build answer the corpus alike"
 fi
+echo "$installer"

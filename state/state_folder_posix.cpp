@@ -1,4 +1,5 @@
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include <system_error>
 
 #include "state/state_location.h"
+#include "state/xdg_config_folder.h"
 
 namespace orvel {
 namespace {
@@ -23,7 +25,17 @@ std::string HomeFolder() {
     return home;
 }
 
+bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
 }  // namespace
+
+const char kPathSeparator = '/';
+
+std::string XdgConfigFolder(const std::string& xdgConfigHome, const std::string& home) {
+    if (IsAbsolute(xdgConfigHome)) return xdgConfigHome + "/orvel";
+    if (IsAbsolute(home)) return home + "/.config/orvel";
+    return "";
+}
 
 std::string ExecutableFolder() {
     std::error_code error;
@@ -31,12 +43,13 @@ std::string ExecutableFolder() {
     return error ? "" : exe.parent_path().string();
 }
 
+std::string UserConfigFolder() { return XdgConfigFolder(EnvironmentValue("XDG_CONFIG_HOME"), HomeFolder()); }
+
 bool IsFolderWritable(const std::string& folder) { return access(folder.c_str(), W_OK) == 0; }
 
-std::string StateFolder(StatePlace place) {
-    const std::string exeDir = ExecutableFolder();
-    return ChooseStateFolder(place, exeDir, IsFolderWritable(exeDir), EnvironmentValue("XDG_CONFIG_HOME"),
-                             HomeFolder());
+bool PathExists(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0;
 }
 
 }  // namespace orvel

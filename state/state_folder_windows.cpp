@@ -8,6 +8,8 @@
 
 namespace orvel {
 
+const char kPathSeparator = '\\';
+
 std::string ExecutableFolder() {
     std::wstring exe(MAX_PATH, L'\0');
     for (;;) {
@@ -23,17 +25,14 @@ std::string ExecutableFolder() {
     return separator == std::wstring::npos ? "" : NarrowToUtf8(exe.substr(0, separator));
 }
 
-namespace {
-
-std::string RoamingAppDataFolder() {
+// The user's roaming application data, which follows the user from computer to computer.
+std::string UserConfigFolder() {
     PWSTR folder = nullptr;
     std::string utf8;
     if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder) == S_OK) utf8 = NarrowToUtf8(folder);
     CoTaskMemFree(folder);
-    return utf8;
+    return utf8.empty() ? utf8 : utf8 + "\\Orvel";
 }
-
-}  // namespace
 
 // Windows has no cheap question for this that honours every kind of permission: try it.
 bool IsFolderWritable(const std::string& folder) {
@@ -47,15 +46,8 @@ bool IsFolderWritable(const std::string& folder) {
     return true;
 }
 
-// Beside the program when place allows and it may write there, otherwise in the user's roaming
-// application data.
-std::string StateFolder(StatePlace place) {
-    const bool besideProgram = place == StatePlace::BesideProgram;
-    const std::string exeDir = ExecutableFolder();
-    if (besideProgram && IsFolderWritable(exeDir)) return exeDir;
-    const std::string appData = RoamingAppDataFolder();
-    if (!appData.empty()) return appData + "\\Orvel";
-    return besideProgram ? exeDir : "";
+bool PathExists(const std::string& path) {
+    return GetFileAttributesW(WidenUtf8(path).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 }  // namespace orvel

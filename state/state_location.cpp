@@ -1,7 +1,5 @@
 #include "state/state_location.h"
 
-#include <filesystem>
-
 namespace orvel {
 namespace {
 
@@ -13,20 +11,15 @@ constexpr StatePlace kBuildStatePlace = StatePlace::BesideProgram;
 
 constexpr const char* kStateFileName = "dataclc.dat";
 
-bool IsAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
-
-std::string InFolder(const std::string& folder) {
-    return folder + static_cast<char>(std::filesystem::path::preferred_separator) + kStateFileName;
-}
+std::string InFolder(const std::string& folder) { return folder + kPathSeparator + kStateFileName; }
 
 }  // namespace
 
 std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool exeDirWritable,
-                              const std::string& xdgConfigHome, const std::string& home) {
+                              const std::string& configFolder) {
     const bool besideProgram = place == StatePlace::BesideProgram;
-    if (besideProgram && IsAbsolute(exeDir) && exeDirWritable) return exeDir;
-    if (IsAbsolute(xdgConfigHome)) return xdgConfigHome + "/orvel";
-    if (IsAbsolute(home)) return home + "/.config/orvel";
+    if (besideProgram && !exeDir.empty() && exeDirWritable) return exeDir;
+    if (!configFolder.empty()) return configFolder;
     // Nowhere better is known: stay beside the program, where a save fails like any other; an
     // installed program then keeps no state rather than write into a system folder.
     return besideProgram ? exeDir : "";
@@ -36,6 +29,11 @@ std::string ChooseLoadPath(StatePlace place, const std::string& besideProgram, c
                            bool savedFileExists) {
     if (place == StatePlace::ConfigFolder || savedFileExists || besideProgram.empty()) return savePath;
     return besideProgram;
+}
+
+std::string StateFolder(StatePlace place) {
+    const std::string exeDir = ExecutableFolder();
+    return ChooseStateFolder(place, exeDir, IsFolderWritable(exeDir), UserConfigFolder());
 }
 
 std::string StateFilePath() {
@@ -50,12 +48,9 @@ std::string StateFilePath() {
 std::string StateLoadPath() {
     static const std::string path = [] {
         const std::string savePath = StateFilePath();
-        // The path is UTF-8, whatever the system's code page.
-        const std::filesystem::path saved(std::u8string(savePath.begin(), savePath.end()));
-        std::error_code error;
         const std::string exeDir = ExecutableFolder();
         return ChooseLoadPath(kBuildStatePlace, exeDir.empty() ? exeDir : InFolder(exeDir), savePath,
-                              std::filesystem::exists(saved, error));
+                              !savePath.empty() && PathExists(savePath));
     }();
     return path;
 }

@@ -15,19 +15,14 @@ std::string StateFilePath();
 // Full path of the file read at start; chosen once per run.
 std::string StateLoadPath();
 
-// The folder of the state file at place ("" when none may be used): beside the executable when
-// place allows and that folder is writable, otherwise in $XDG_CONFIG_HOME/orvel (~/.config/orvel),
-// or %APPDATA%\Orvel on Windows. Each platform has its own.
+// The folder of the state file at place ("" when none may be used), by ChooseStateFolder.
 std::string StateFolder(StatePlace place);
 
-// The folder of the running executable ("" when unknown). Each platform has its own.
-std::string ExecutableFolder();
-
-// The folder of the state file ("" when none may be used). exeDir is the executable's folder
-// ("" when unknown); xdgConfigHome and home are the environment's values ("" when unset).
-// Relative values are ignored, as the XDG rules ask.
+// The folder of the state file ("" when none may be used), the one rule on every platform: beside
+// the executable when place allows and its folder (exeDir, "" when unknown) is writable, otherwise
+// configFolder, the user's configuration folder for Orvel ("" when unknown).
 std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool exeDirWritable,
-                              const std::string& xdgConfigHome, const std::string& home);
+                              const std::string& configFolder);
 
 // The file read at start, when the state is saved at savePath (StateFilePath). Until a save has
 // happened there, a file beside the program stands in for it: an administrator's defaults, or a
@@ -37,7 +32,17 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
 std::string ChooseLoadPath(StatePlace place, const std::string& besideProgram, const std::string& savePath,
                            bool savedFileExists);
 
-// Whether this process may create files in folder.
+// What each platform answers for itself:
+// the folder of the running executable ("" when unknown);
+std::string ExecutableFolder();
+// the user's configuration folder for Orvel: $XDG_CONFIG_HOME/orvel (~/.config/orvel), or
+// %APPDATA%\Orvel on Windows ("" when unknown);
+std::string UserConfigFolder();
+// whether this process may create files in folder;
 bool IsFolderWritable(const std::string& folder);
+// whether something exists at path;
+bool PathExists(const std::string& path);
+// the separator between a folder and a name in a path.
+extern const char kPathSeparator;
 
 }  // namespace orvel

@@ -1,6 +1,7 @@
 #include "ui/link.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -21,6 +22,8 @@ CLink::CLink(QWidget* parent) : QLabel(parent) {
 void CLink::PreSubclassWindow(PlatformServices& services) {
     services_ = &services;
     setMouseTracking(true);  // hover needs moves without a button held
+    // Tab reaches the link; Enter or Space opens it.
+    setFocusPolicy(Qt::StrongFocus);
     normalFont_ = font();
     normalFont_.setUnderline(underlineNormally != 0);
     setFont(normalFont_);
@@ -79,6 +82,27 @@ void CLink::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) OnClicked();
 }
 
+void CLink::keyPressEvent(QKeyEvent* event) {
+    // Taken here, Enter opens the link instead of pressing the dialog's default button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        OnClicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void CLink::focusInEvent(QFocusEvent* event) {
+    // The focused link looks hovered, so the keyboard user sees where Enter goes.
+    setFont(hoverFont_);
+    QLabel::focusInEvent(event);
+}
+
+void CLink::focusOutEvent(QFocusEvent* event) {
+    if (!hovering_) setFont(normalFont_);
+    QLabel::focusOutEvent(event);
+}
+
 void CLink::timerEvent(QTimerEvent* event) {
     if (event->timerId() == hoverTimer_.timerId()) {
         OnTimer();
@@ -91,7 +115,7 @@ void CLink::OnTimer() {
     if (!rect().contains(mapFromGlobal(QCursor::pos()))) {
         hovering_ = false;
         hoverTimer_.stop();
-        setFont(normalFont_);
+        setFont(hasFocus() ? hoverFont_ : normalFont_);
     }
 }
 

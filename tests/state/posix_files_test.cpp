@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
+#include "state/xdg_config_folder.h"
+#include "state_test_support.h"
 
 namespace orvel::test {
 namespace {
@@ -19,9 +21,34 @@ TEST(IsFolderWritableTest, FolderWithoutWritePermissionIsNot) {
     TempFolder folder;
     ASSERT_EQ(chmod(folder.path().c_str(), 0500), 0);
     EXPECT_FALSE(IsFolderWritable(folder.path()));
-    EXPECT_EQ(ChooseStateFolder(StatePlace::BesideProgram, folder.path(), IsFolderWritable(folder.path()), "", "/home/u"),
+    EXPECT_EQ(ChooseStateFolder(StatePlace::BesideProgram, folder.path(), IsFolderWritable(folder.path()),
+                                "/home/u/.config/orvel"),
               "/home/u/.config/orvel");
 }
+
+struct XdgCase {
+    const char* situation;
+    std::string xdgConfigHome;
+    std::string home;
+    std::string expected;
+};
+
+void PrintTo(const XdgCase& c, std::ostream* out) { *out << c.situation; }
+
+class XdgConfigFolderTest : public testing::TestWithParam<XdgCase> {};
+
+TEST_P(XdgConfigFolderTest, FollowsTheXdgRules) {
+    const auto& c = GetParam();
+    EXPECT_EQ(XdgConfigFolder(c.xdgConfigHome, c.home), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Situations, XdgConfigFolderTest,
+                         testing::Values(XdgCase{"XDG set", "/u/.x", "/u", "/u/.x/orvel"},
+                                         XdgCase{"XDG unset", "", "/home/u", "/home/u/.config/orvel"},
+                                         XdgCase{"XDG relative", "cfg", "/home/u", "/home/u/.config/orvel"},
+                                         XdgCase{"home relative", "", "relative", ""},
+                                         XdgCase{"nothing known", "", "", ""}),
+                         [](const testing::TestParamInfo<XdgCase>& info) { return TestName(info.param.situation); });
 
 TEST(StateFilePathTest, IsBesideThisProgramOnlyWhenItsFolderIsWritable) {
     const std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path().string();

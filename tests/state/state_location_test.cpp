@@ -11,8 +11,7 @@ struct FolderCase {
     StatePlace place;
     std::string exeDir;
     bool exeDirWritable;
-    std::string xdgConfigHome;
-    std::string home;
+    std::string configFolder;
     std::string expected;
 };
 
@@ -22,26 +21,29 @@ class ChooseStateFolderTest : public testing::TestWithParam<FolderCase> {};
 
 TEST_P(ChooseStateFolderTest, PicksTheFolder) {
     const auto& c = GetParam();
-    EXPECT_EQ(ChooseStateFolder(c.place, c.exeDir, c.exeDirWritable, c.xdgConfigHome, c.home), c.expected);
+    EXPECT_EQ(ChooseStateFolder(c.place, c.exeDir, c.exeDirWritable, c.configFolder), c.expected);
 }
 
 constexpr StatePlace kBeside = StatePlace::BesideProgram;
 constexpr StatePlace kConfig = StatePlace::ConfigFolder;
 
+// The same rule on every platform; the folders are given as each platform writes them.
 INSTANTIATE_TEST_SUITE_P(
     Situations, ChooseStateFolderTest,
     testing::Values(
-        FolderCase{"writable program folder", kBeside, "/opt/orvel", true, "/u/.x", "/u", "/opt/orvel"},
-        FolderCase{"read-only program folder", kBeside, "/usr/bin", false, "/u/.x", "/u", "/u/.x/orvel"},
-        FolderCase{"read-only, XDG unset", kBeside, "/usr/bin", false, "", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"read-only, XDG relative", kBeside, "/usr/bin", false, "cfg", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"program folder unknown", kBeside, "", true, "", "/home/u", "/home/u/.config/orvel"},
-        FolderCase{"nowhere else known", kBeside, "/usr/bin", false, "", "", "/usr/bin"},
-        FolderCase{"nothing known at all", kBeside, "", false, "", "", ""},
-        FolderCase{"installed, run as root", kConfig, "/usr/bin", true, "", "/root", "/root/.config/orvel"},
-        FolderCase{"installed, XDG set", kConfig, "/usr/bin", true, "/u/.x", "/u", "/u/.x/orvel"},
-        FolderCase{"installed, read-only folder", kConfig, "/usr/bin", false, "cfg", "/u", "/u/.config/orvel"},
-        FolderCase{"installed, nowhere else known", kConfig, "/usr/bin", true, "", "relative", ""}),
+        FolderCase{"writable program folder", kBeside, "/opt/orvel", true, "/u/.config/orvel", "/opt/orvel"},
+        FolderCase{"writable Windows program folder", kBeside, "D:\\Tools\\Orvel", true,
+                   "C:\\Users\\u\\AppData\\Roaming\\Orvel", "D:\\Tools\\Orvel"},
+        FolderCase{"read-only program folder", kBeside, "/usr/bin", false, "/u/.config/orvel", "/u/.config/orvel"},
+        FolderCase{"read-only Windows program folder", kBeside, "C:\\Program Files\\Orvel", false,
+                   "C:\\Users\\u\\AppData\\Roaming\\Orvel", "C:\\Users\\u\\AppData\\Roaming\\Orvel"},
+        FolderCase{"program folder unknown", kBeside, "", true, "/u/.config/orvel", "/u/.config/orvel"},
+        FolderCase{"nowhere else known", kBeside, "/usr/bin", false, "", "/usr/bin"},
+        FolderCase{"nothing known at all", kBeside, "", false, "", ""},
+        FolderCase{"installed, run as root", kConfig, "/usr/bin", true, "/root/.config/orvel", "/root/.config/orvel"},
+        FolderCase{"installed on Windows", kConfig, "C:\\Program Files\\Orvel", true,
+                   "C:\\Users\\u\\AppData\\Roaming\\Orvel", "C:\\Users\\u\\AppData\\Roaming\\Orvel"},
+        FolderCase{"installed, nowhere else known", kConfig, "/usr/bin", true, "", ""}),
     [](const testing::TestParamInfo<FolderCase>& info) { return TestName(info.param.situation); });
 
 struct LoadCase {
@@ -84,6 +86,14 @@ TEST(IsFolderWritableTest, AnswersForRealFolders) {
     TempFolder folder;
     EXPECT_TRUE(IsFolderWritable(folder.path()));
     EXPECT_FALSE(IsFolderWritable(folder / "missing"));
+}
+
+TEST(PathExistsTest, AnswersForRealPaths) {
+    TempFolder folder;
+    WriteFile(folder / "dataclc.dat", "x");
+    EXPECT_TRUE(PathExists(folder.path()));
+    EXPECT_TRUE(PathExists(folder / "dataclc.dat"));
+    EXPECT_FALSE(PathExists(folder / "missing"));
 }
 
 }  // namespace

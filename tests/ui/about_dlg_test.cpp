@@ -94,6 +94,43 @@ private slots:
         QCOMPARE(services.opened, (std::vector<QUrl>{QUrl(target), QUrl(target)}));
     }
 
+    void linksAreReachedWithTabAndOpenedWithEnterOrSpace_data() {
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("home, Enter") << 1 << "homeLink" << Qt::Key_Return << WithQuery(kHomePageSetting);
+        QTest::newRow("home, Space") << 1 << "homeLink" << Qt::Key_Space << WithQuery(kHomePageSetting);
+        QTest::newRow("contact, Enter") << 2 << "contactLink" << Qt::Key_Return << WithQuery(kContactFormSetting);
+        QTest::newRow("contact, keypad Enter") << 2 << "contactLink" << Qt::Key_Enter << WithQuery(kContactFormSetting);
+    }
+
+    void linksAreReachedWithTabAndOpenedWithEnterOrSpace() {
+        QFETCH(int, tabs);
+        QFETCH(QString, link);
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, target);
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QPushButton& ok = *about.findChild<QPushButton*>(QStringLiteral("okButton"));
+        ok.setFocus();
+        for (int i = 0; i < tabs; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        CLink& control = *about.findChild<CLink*>(link);
+        QCOMPARE(QApplication::focusWidget(), &control);
+        // The focused link shows itself as a hovered one does.
+        QVERIFY(control.font().underline());
+
+        QTest::keyClick(&control, key);
+        QCOMPARE(services.opened, (std::vector<QUrl>{QUrl(target)}));
+        QVERIFY(about.isVisible());  // Enter went to the link, not to OK
+
+        QTest::keyClick(&control, Qt::Key_Tab);
+        QVERIFY(!control.hasFocus());
+        QVERIFY(!control.font().underline());
+    }
+
     void otherControlsKeepTheirOwnRoles_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");

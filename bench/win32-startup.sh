@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Start-up of orvel.exe under Wine (null display driver, the Wine server kept running): time until
+# its window shows, beside a bare Win32 dialog made from the same template and resources
+# (bench/win32/bare_dialog.cpp, built here), the two started in turn; prints both medians and
+# their ratio. Run by hand on a quiet machine after scripts/build-windows.sh.
+# Usage: bench/win32-startup.sh [WINDOWS_BUILD_DIR]   (default: build-windows; ROUNDS=n, default 21)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build-windows}" && pwd)
+rounds=${ROUNDS:-21}
+orvel=$build/core/bin/orvel.exe
+[[ -f $orvel ]] || { echo "no program at $orvel: run scripts/build-windows.sh first" >&2; exit 2; }
+
+work=$(mktemp -d)
+export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+unset DISPLAY WAYLAND_DISPLAY
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! { cmake -S "$root/bench/win32" -B "$work/tools" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DORVEL_RC="$build/core/win32/orvel.rc" -DORVEL_SOURCE="$root" &&
+  cmake --build "$work/tools" -j2; } >"$work/tools.log" 2>&1; then
+  cat "$work/tools.log" >&2
+  exit 2
+fi
+
+# Each program in a folder of its own: orvel.exe keeps its state file beside itself.
+mkdir "$work/orvel" "$work/bare"
+cp "$orvel" "$work/orvel/orvel.exe"
+cp "$work/tools/bare_dialog.exe" "$work/bare/bare_dialog.exe"
+wineserver -p
+wineboot </dev/null >/dev/null 2>&1
+wine "$work/tools/time_to_window.exe" "$rounds" "$(winepath -w "$work/orvel/orvel.exe")" \
+  "$(winepath -w "$work/bare/bare_dialog.exe")" </dev/null

@@ -1,0 +1,210 @@
+// The real orvel.exe, driven from outside as a user's keys and clicks would drive it: computing,
+// hints, Escape, recall, an option, the on-top toggle, closing, the state file and a restart.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "dialog/menu_commands.h"
+#include "orvel_process.h"
+#include "state/wide_text_windows.h"
+#include "state_test_support.h"
+#include "win32/resource_ids.h"
+
+namespace orvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        fs::copy_file(ORVEL_EXE_PATH, program_);
+    }
+
+    std::string StatePath() const { return folder_ / "dataclc.dat"; }
+
+    // Computes expression as the Result button does; the result box's text.
+    static std::wstring Compute(OrvelProcess& orvel, const std::wstring& expression) {
+        orvel.SetText(IDC_EXPRESSION, expression);
+        orvel.Click(IDC_RESULT_BUTTON);
+        return orvel.Text(IDC_RESULT_BOX);
+    }
+
+    TempFolder folder_;
+    // A program folder of its own, which the program can write: the state file goes beside it.
+    std::wstring program_ = WidenUtf8(folder_ / "orvel.exe");
+};
+
+TEST_F(WindowTest, ControlsFollowTheTemplateInTabOrder) {
+    OrvelProcess orvel(program_);
+    struct Expected {
+        int id;
+        const wchar_t* className;
+        LONG styles;
+        const wchar_t* text;
+    };
+    const Expected controls[] = {
+        {IDC_EXPRESSION, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL | ES_LOWERCASE, L""},
+        {IDC_RESULT_BOX, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, L""},
+        {IDC_RESULT_BUTTON, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | BS_CENTER, L"Result"},
+        {IDC_TOP_TOGGLE, L"Button", WS_TABSTOP | BS_ICON, L"<"},
+        {IDC_MENU_BUTTON, L"Button", WS_TABSTOP, L"Menu"},
+    };
+    HWND previous = nullptr;
+    for (const Expected& control : controls) {
+        SCOPED_TRACE(control.id);
+        HWND handle = orvel.Control(control.id);
+        ASSERT_NE(handle, nullptr);
+        wchar_t className[32] = {};
+        GetClassNameW(handle, className, 32);
+        EXPECT_STREQ(className, control.className);
+        EXPECT_EQ(GetWindowLongW(handle, GWL_STYLE) & control.styles, control.styles);
+        EXPECT_EQ(orvel.Text(control.id), control.text);
+        if (lstrcmpW(className, L"Edit") == 0) {
+            // The dialog manager draws a bordered edit box with a sunken edge instead.
+            EXPECT_TRUE((GetWindowLongW(handle, GWL_STYLE) & WS_BORDER) ||
+                        (GetWindowLongW(handle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE));
+        }
+        if (previous) {
+            EXPECT_EQ(GetNextDlgTabItem(orvel.window(), previous, FALSE), handle);
+        }
+        previous = handle;
+    }
+    const LONG exStyle = GetWindowLongW(orvel.window(), GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(GetWindowLongW(orvel.window(), GWL_STYLE) & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
+    EXPECT_TRUE(GetWindowLongW(orvel.Control(IDC_TOP_TOGGLE), GWL_EXSTYLE) & WS_EX_STATICEDGE);
+}
+
+TEST_F(WindowTest, ComputesAndSelectsTheFaultOfAHint) {
+    OrvelProcess orvel(program_);
+    EXPECT_EQ(Compute(orvel, L"2*(3+4)^2"), L"98");
+    // The click took the focus to the button; the result brings it back to the expression box.
+    EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+
+    struct Hint {
+        const wchar_t* expression;
+        const wchar_t* hint;
+        DWORD from;
+        DWORD to;
+    };
+    for (const Hint& c : {Hint{L"pie+1", L"Unknown constant", 0, 3}, Hint{L"2+\u20ac", L"Unknown symbol '\u20ac'", 2, 3},
+                          Hint{L"2+", L"Paste number here   ", 2, 2}}) {
+        SCOPED_TRACE(NarrowToUtf8(c.expression));
+        EXPECT_EQ(Compute(orvel, c.expression), c.hint);
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), c.expression);
+        EXPECT_EQ(orvel.Selection(IDC_EXPRESSION), std::make_pair(c.from, c.to));
+        EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+    }
+}
+
+TEST_F(WindowTest, EscapeEmptiesTheExpressionFromAnyControlAndNeverCloses) {
+    OrvelProcess orvel(program_);
+    for (int focused : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_MENU_BUTTON}) {
+        SCOPED_TRACE(focused);
+        EXPECT_EQ(Compute(orvel, L"1+2"), L"3");
+        orvel.PressKey(focused, VK_ESCAPE);
+        EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).empty(); }));
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"3");
+        EXPECT_FALSE(orvel.HasExited());
+        EXPECT_TRUE(IsWindowVisible(orvel.window()));
+    }
+}
+
+TEST_F(WindowTest, UpAndDownRecallTheComputedExpressions) {
+    OrvelProcess orvel(program_);
+    Compute(orvel, L"1+1");
+    Compute(orvel, L"2+2");
+    orvel.PressKey(IDC_EXPRESSION, VK_ESCAPE);
+    ASSERT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).empty(); }));
+    orvel.PressKey(IDC_EXPRESSION, VK_UP);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2+2"; }));
+    orvel.PressKey(IDC_EXPRESSION, VK_UP);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"1+1"; }));
+    orvel.PressKey(IDC_EXPRESSION, VK_DOWN);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2+2"; }));
+}
+
+TEST_F(WindowTest, TypedCapitalsBecomeSmallLetters) {
+    OrvelProcess orvel(program_);
+    for (wchar_t typed : {L'P', L'I'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"pi"; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+}
+
+TEST_F(WindowTest, AnOptionRecomputesTheExpressionAtOnce) {
+    OrvelProcess orvel(program_);
+    EXPECT_EQ(Compute(orvel, L"255.9"), L"255.9");
+    orvel.Command(kHexCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"0xff");
+    orvel.Command(kDecimalCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"255.9");
+    orvel.SetText(IDC_EXPRESSION, L"2/3");
+    orvel.Command(kRoundFirstDigitCommand + 2);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"0.67");
+    orvel.SetText(IDC_EXPRESSION, L"sin(90)");
+    orvel.Command(kDegreesCommand);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"1");
+}
+
+TEST_F(WindowTest, TheToggleChangesOnlyTheZOrder) {
+    OrvelProcess orvel(program_);
+    EXPECT_TRUE(orvel.IsTopmost());
+    const RECT before = orvel.WindowRect();
+    for (bool expectTopmost : {false, true}) {
+        orvel.Click(IDC_TOP_TOGGLE);
+        EXPECT_EQ(orvel.IsTopmost(), expectTopmost);
+        const RECT after = orvel.WindowRect();
+        EXPECT_TRUE(EqualRect(&before, &after));
+        EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+    }
+}
+
+TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
+    RECT placed{};
+    {
+        OrvelProcess orvel(program_);
+        EXPECT_FALSE(fs::exists(StatePath()));
+        Compute(orvel, L"255.9");
+        orvel.Command(kHexCommand);
+        orvel.Click(IDC_TOP_TOGGLE);
+        placed = orvel.WindowRect();
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    RecordFields expected;
+    expected.onTop = 0;
+    expected.numberFormat = 2;
+    expected.left = placed.left;
+    expected.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(expected));
+
+    OrvelProcess restarted(program_);
+    const RECT again = restarted.WindowRect();
+    EXPECT_TRUE(EqualRect(&placed, &again));
+    EXPECT_FALSE(restarted.IsTopmost());
+    EXPECT_EQ(Compute(restarted, L"255.9"), L"0xff");
+    EXPECT_EQ(restarted.Close(), 0u);
+}
+
+TEST_F(WindowTest, AFileWrittenOnLinuxPlacesTheWindow) {
+    // The bytes the Linux window writes: not on top, 3 digits, degrees, placed at (40, 30).
+    RecordFields fromLinux;
+    fromLinux.onTop = 0;
+    fromLinux.roundingDigits = 3;
+    fromLinux.left = 40;
+    fromLinux.top = 30;
+    fromLinux.degrees = 1;
+    WriteFile(StatePath(), Encode(fromLinux));
+    OrvelProcess orvel(program_);
+    const RECT rect = orvel.WindowRect();
+    EXPECT_EQ(rect.left, 40);
+    EXPECT_EQ(rect.top, 30);
+    EXPECT_FALSE(orvel.IsTopmost());
+    EXPECT_EQ(Compute(orvel, L"asin(1)/3"), L"30");
+    EXPECT_EQ(Compute(orvel, L"1/3"), L"0.333");
+    EXPECT_EQ(orvel.Close(), 0u);
+    EXPECT_EQ(ReadFile(StatePath()), Encode(fromLinux));
+}
+
+}  // namespace
+}  // namespace orvel::test

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# orvel.exe under Wine's X11 driver on Xvfb with openbox: the window manager learns of the on-top
+# toggle (_NET_WM_STATE_ABOVE set and cleared), Escape keeps the window, and a screenshot is kept,
+# once at 96 and once at 192 dots per inch, where the window must grow with the density.
+# Usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER
+# Runs in a Wine prefix of its own (WINEPREFIX_X11, default: beside the screenshots), which keeps
+# the X11 driver while the other tests use the null one.
+set -euo pipefail
+program=${1:?usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER}
+shots=$(mkdir -p "${2:?usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER}" && cd "$2" && pwd)
+deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-240}))
+
+source "$(dirname "$0")/../ui/orvel_session.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo import wine wineserver
+program_copy=$(mktemp -d)
+cp "$program" "$program_copy/orvel.exe"
+begin_session
+export WINEPREFIX=${WINEPREFIX_X11:-$shots/wine-prefix} WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+mkdir -p "$WINEPREFIX"
+mv "$program_copy/orvel.exe" "$work/bin/orvel.exe"
+rmdir "$program_copy"
+state=$work/bin/dataclc.dat
+orvel_command=(wine "$work/bin/orvel.exe")
+start_xvfb_with_openbox
+
+# The prefix's own server, stopped at the end and when the density changes.
+stop_wine() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
+trap 'stop_wine; cleanup' EXIT
+wineboot </dev/null >/dev/null 2>&1
+
+run_at_dpi() {
+  local dpi=$1
+  stop_wine
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  stop_wine
+  rm -f "$state"
+  start_orvel
+  wait_for "the window to start on top" is_above
+  read -r left top width height < <(geometry)
+  xdotool type --delay 40 '2*(3+4)^2'
+  xdotool key Return
+  import -window root "$shots/orvel-$dpi-dpi.png"
+  click_top_toggle
+  wait_for "the window to leave the top" is_not_above
+  [[ "$(geometry)" == "$left $top $width $height" ]] || fail "the toggle moved the window: $(geometry)"
+  click_top_toggle
+  wait_for "the window to go back on top" is_above
+  xdotool key Escape
+  sleep 0.5
+  exited && fail "Escape closed the window"
+  xdotool key alt+F4
+  wait_for "orvel to exit after Alt+F4" exited
+  [[ -s $state ]] || fail "no state saved at $dpi dpi"
+  echo "$width"
+}
+
+width_96=$(run_at_dpi 96)
+width_192=$(run_at_dpi 192)
+# Dialog units follow the dialog font, which follows the density.
+((width_192 * 10 >= width_96 * 18)) || fail "at 192 dpi the window is $width_192 pixels wide, at 96 dpi $width_96"
+echo "x11 window test passed; screenshots in $shots"

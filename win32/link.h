@@ -1,0 +1,60 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+namespace orvel {
+
+// A static text control made into a hyperlink: link colours, underlined while the mouse is over
+// it or while it has the focus, a hand cursor, its own tooltip, and a click, Enter or Space opens
+// its target in the shell. Lives as long as its control; the About box owns it.
+class Link {
+public:
+    Link() = default;
+    Link(const Link&) = delete;
+    Link& operator=(const Link&) = delete;
+    ~Link();
+
+    // Attaches the link to control, taking the control's font and text (the target and the
+    // tooltip until the owner sets others).
+    void Attach(HWND control);
+    // The tooltip shows text as it is, replacing the one Attach made from the control's text.
+    void SetTooltip(const std::wstring& text);
+    void SetTarget(const std::wstring& target) { target_ = target; }
+
+    // The About box's colour request for the control.
+    HBRUSH CtlColor(HDC dc) const;
+
+    int tooltipOn = 1;
+    int underlineOnHover = 1;
+    int underlineNormally = 0;
+    COLORREF normalTextColour = RGB(0, 0, 250);
+    COLORREF hoverTextColour = RGB(0, 0, 250);
+
+    // How often a hovered link looks whether the mouse has left it.
+    static constexpr UINT kHoverTimerMs = 100;
+    static constexpr UINT_PTR kHoverTimerId = 100;
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR self);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnMouseMove();
+    void OnTimer();
+    void SetHighlighted(bool highlighted);
+    void OnClicked() const;
+
+    HWND control_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HFONT normalFont_ = nullptr;
+    HFONT hoverFont_ = nullptr;
+    std::wstring tooltipText_;
+    std::wstring target_;
+    bool hovering_ = false;
+    bool focused_ = false;
+};
+
+// "Go to "/"E-mail " and the address without its scheme, as a link's tooltip reads.
+std::wstring LinkTooltipText(const std::wstring& text);
+
+}  // namespace orvel

@@ -1,0 +1,45 @@
+#include "win32/options_menu.h"
+
+#include <vector>
+
+#include "dialog/menu_commands.h"
+#include "state/wide_text_windows.h"
+
+namespace orvel {
+
+HMENU BuildOptionsMenu() {
+    std::vector<HMENU> open{CreatePopupMenu()};
+    for (const MenuEntry& entry : OptionsMenuEntries()) {
+        HMENU menu = open.back();
+        switch (entry.kind) {
+        case MenuEntry::SubmenuStart: {
+            HMENU submenu = CreatePopupMenu();
+            AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), WidenUtf8(entry.label).c_str());
+            open.push_back(submenu);
+            break;
+        }
+        case MenuEntry::SubmenuEnd:
+            if (open.size() > 1) open.pop_back();
+            break;
+        case MenuEntry::Separator:
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            break;
+        case MenuEntry::RadioItem: {
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), WidenUtf8(entry.label).c_str());
+            // Drawn with the round bullet whenever it is checked.
+            MENUITEMINFOW info{};
+            info.cbSize = sizeof info;
+            info.fMask = MIIM_FTYPE;
+            info.fType = MFT_STRING | MFT_RADIOCHECK;
+            SetMenuItemInfoW(menu, static_cast<UINT>(entry.commandId), FALSE, &info);
+            break;
+        }
+        case MenuEntry::Command:
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), WidenUtf8(entry.label).c_str());
+            break;
+        }
+    }
+    return open.front();
+}
+
+}  // namespace orvel

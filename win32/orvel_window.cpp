@@ -1,0 +1,307 @@
+#include "win32/orvel_window.h"
+
+#include <commctrl.h>
+#include <commdlg.h>
+// The font dialog's macro would rename the view's ChooseFont.
+#undef ChooseFont
+
+#include <algorithm>
+#include <string>
+
+#include "state/wide_text_windows.h"
+#include "win32/about_box.h"
+#include "win32/box_font.h"
+#include "win32/options_menu.h"
+#include "win32/resource_ids.h"
+#include "win32/web_address.h"
+
+namespace orvel {
+
+namespace {
+
+// Posted once the dialog manager has rescaled the window for a new screen density.
+constexpr UINT kDpiAppliedMessage = WM_APP + 1;
+
+std::wstring AsWide(const std::u16string& text) { return {text.begin(), text.end()}; }
+
+std::u16string TextOf(HWND control) {
+    const int length = GetWindowTextLengthW(control);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    return {text.begin(), text.end()};
+}
+
+Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+// The submenu of menu that holds the item id, or null.
+HMENU SubmenuHolding(HMENU menu, int id) {
+    for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+        HMENU submenu = GetSubMenu(menu, i);
+        if (!submenu) continue;
+        for (int j = 0, items = GetMenuItemCount(submenu); j < items; ++j) {
+            if (GetMenuItemID(submenu, j) == static_cast<UINT>(id)) return submenu;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+OrvelWindow::OrvelWindow(StateFile stateFile) : logic_(*this, std::move(stateFile)) {}
+
+OrvelWindow::~OrvelWindow() = default;
+
+void OrvelWindow::Run() {
+    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ORVEL_DIALOG), nullptr, DialogProc,
+                    reinterpret_cast<LPARAM>(this));
+}
+
+INT_PTR CALLBACK OrvelWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        reinterpret_cast<OrvelWindow*>(lParam)->dialog_ = dialog;
+    }
+    auto* self = reinterpret_cast<OrvelWindow*>(GetWindowLongPtrW(dialog, DWLP_USER));
+    return self ? self->Handle(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        OnInitDialog();
+        // The logic has put the focus into the expression box.
+        return FALSE;
+    case WM_COMMAND:
+        OnCommand(wParam, lParam);
+        return TRUE;
+    case WM_HELP:
+        logic_.OnHelpInfo();
+        SetWindowLongPtrW(dialog_, DWLP_MSGRESULT, TRUE);
+        return TRUE;
+    case WM_CLOSE:
+        logic_.OnClose();
+        EndDialog(dialog_, IDCANCEL);
+        return TRUE;
+    case WM_ENDSESSION:
+        // The session ends without a close: save as closing does.
+        if (wParam) logic_.OnClose();
+        return TRUE;
+    case WM_DPICHANGED:
+        PostMessageW(dialog_, kDpiAppliedMessage, 0, 0);
+        return FALSE;
+    case kDpiAppliedMessage:
+        LoadIcons();
+        ShowOnTopState(logic_.windowState().onTop);
+        SetBoxFont(logic_.windowState().font);
+        return TRUE;
+    case WM_DESTROY:
+        OnDestroy();
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+void OrvelWindow::OnInitDialog() {
+    LoadIcons();
+    SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    CreateTooltips();
+    optionsMenu_ = BuildOptionsMenu();
+    RECT captured;
+    GetWindowRect(dialog_, &captured);
+    logic_.OnInitDialog(ToRect(captured));
+}
+
+void OrvelWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const int code = HIWORD(wParam);
+    // Escape, from whichever control: the dialog manager's Cancel, which never ends this window.
+    if (id == IDCANCEL) {
+        logic_.OnEscape();
+        return;
+    }
+    if (lParam != 0) {
+        if (code != BN_CLICKED) return;
+        if (id == IDC_RESULT_BUTTON) logic_.OnResultCommand();
+        if (id == IDC_TOP_TOGGLE) logic_.OnTopToggle();
+        if (id == IDC_MENU_BUTTON) OnMenuButton();
+        return;
+    }
+    // A menu item: the whole command word is the id.
+    if (code == 0) logic_.OnCommand(id);
+}
+
+void OrvelWindow::OnMenuButton() {
+    RECT button;
+    GetWindowRect(Control(IDC_MENU_BUTTON), &button);
+    TrackPopupMenu(optionsMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, button.left, button.bottom, 0,
+                   dialog_, nullptr);
+}
+
+void OrvelWindow::OnDestroy() {
+    RemoveWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0);
+    // Made without an owner, the tooltip does not go with the window.
+    if (tooltip_) DestroyWindow(tooltip_);
+    if (optionsMenu_) DestroyMenu(optionsMenu_);
+    if (boxFont_) DeleteObject(boxFont_);
+    for (HICON icon : {appIcon_, appSmallIcon_, onTopIcon_, notOnTopIcon_}) {
+        if (icon) DestroyIcon(icon);
+    }
+    tooltip_ = nullptr;
+    optionsMenu_ = nullptr;
+    boxFont_ = nullptr;
+    appIcon_ = appSmallIcon_ = onTopIcon_ = notOnTopIcon_ = nullptr;
+}
+
+LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                                                UINT_PTR /*id*/, DWORD_PTR self) {
+    if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
+        auto& window = *reinterpret_cast<OrvelWindow*>(self);
+        if (wParam == VK_UP) window.logic_.OnRecallPrevious();
+        else window.logic_.OnRecallNext();
+        return 0;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
+
+void OrvelWindow::LoadIcons() {
+    const UINT dpi = Dpi();
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Windows' small and large icon sizes at 96 dots per inch, grown with the density.
+    auto load = [&](int id, int sideAt96Dpi) {
+        const int side = MulDiv(sideAt96Dpi, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
+    };
+    for (HICON icon : {appIcon_, appSmallIcon_, onTopIcon_, notOnTopIcon_}) {
+        if (icon) DestroyIcon(icon);
+    }
+    appIcon_ = load(IDR_APPLICATION_ICON, 32);
+    appSmallIcon_ = load(IDR_APPLICATION_ICON, 16);
+    onTopIcon_ = load(IDI_ON_TOP, 16);
+    notOnTopIcon_ = load(IDI_NOT_ON_TOP, 16);
+    SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
+    SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appSmallIcon_));
+}
+
+void OrvelWindow::CreateTooltips() {
+    // No owner: under Wine a window that owns a tooltip no longer changes between topmost and not.
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    auto add = [&](int id, const wchar_t* text) {
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = dialog_;
+        tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
+        tool.lpszText = const_cast<wchar_t*>(text);
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    };
+    add(IDC_TOP_TOGGLE, L"Top / No-top toggle");
+    add(IDC_RESULT_BUTTON, L"Result (Enter)");
+}
+
+std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_EXPRESSION)); }
+
+void OrvelWindow::SetExpressionText(const std::u16string& text) {
+    HWND box = Control(IDC_EXPRESSION);
+    SetWindowTextW(box, AsWide(text).c_str());
+    const auto end = static_cast<WPARAM>(GetWindowTextLengthW(box));
+    SendMessageW(box, EM_SETSEL, end, static_cast<LPARAM>(end));
+}
+
+void OrvelWindow::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) {
+    HWND box = Control(IDC_EXPRESSION);
+    const std::ptrdiff_t length = GetWindowTextLengthW(box);
+    const auto start = static_cast<WPARAM>(std::clamp<std::ptrdiff_t>(from, 0, length));
+    const auto end = static_cast<LPARAM>(std::clamp<std::ptrdiff_t>(to, 0, length));
+    // A box scrolls only as far as its caret needs: the caret at the start first brings the start
+    // into view, then at the end, so the whole range shows whenever it fits.
+    SendMessageW(box, EM_SETSEL, start, static_cast<LPARAM>(start));
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    SendMessageW(box, EM_SETSEL, start, end);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
+void OrvelWindow::FocusExpressionBox() {
+    // SetFocus keeps the box's selection, where the dialog's own focus move would select it all.
+    SetFocus(Control(IDC_EXPRESSION));
+}
+
+void OrvelWindow::ShowResultText(const std::u16string& text) {
+    HWND box = Control(IDC_RESULT_BOX);
+    if (TextOf(box) == text) return;
+    SetWindowTextW(box, AsWide(text).c_str());
+    // A long number shows its sign and leading digits.
+    SendMessageW(box, EM_SETSEL, 0, 0);
+    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+}
+
+void OrvelWindow::Beep() { MessageBeep(0xF0); }
+
+void OrvelWindow::ShowErrorBox(const std::string& caption, const std::string& text) {
+    MessageBoxW(dialog_, WidenUtf8(text).c_str(), WidenUtf8(caption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+Rect OrvelWindow::WindowRect() const {
+    RECT rect;
+    GetWindowRect(dialog_, &rect);
+    return ToRect(rect);
+}
+
+Rect OrvelWindow::DesktopRect() const {
+    RECT area;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return ToRect(area);
+}
+
+void OrvelWindow::PlaceWindow(Point position, bool onTop) {
+    SetWindowPos(dialog_, onTop ? HWND_TOPMOST : HWND_NOTOPMOST, position.x, position.y, 0, 0,
+                 SWP_NOSIZE | SWP_SHOWWINDOW);
+}
+
+void OrvelWindow::ShowOnTopState(bool onTop) {
+    SendMessageW(Control(IDC_TOP_TOGGLE), BM_SETIMAGE, IMAGE_ICON,
+                 reinterpret_cast<LPARAM>(onTop ? onTopIcon_ : notOnTopIcon_));
+}
+
+void OrvelWindow::MarkMenuItem(int firstId, int lastId, long long commandId) {
+    HMENU group = SubmenuHolding(optionsMenu_, firstId);
+    if (!group) return;
+    if (commandId < firstId || commandId > lastId) {
+        for (int id = firstId; id <= lastId; ++id) CheckMenuItem(group, static_cast<UINT>(id), MF_BYCOMMAND | MF_UNCHECKED);
+        return;
+    }
+    CheckMenuRadioItem(group, static_cast<UINT>(firstId), static_cast<UINT>(lastId), static_cast<UINT>(commandId),
+                       MF_BYCOMMAND);
+}
+
+void OrvelWindow::SetBoxFont(const FontDescription& font) {
+    const LOGFONTW description = LogFontAtDpi(font, Dpi());
+    HFONT previous = boxFont_;
+    boxFont_ = CreateFontIndirectW(&description);
+    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) {
+        SendMessageW(Control(id), WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), TRUE);
+    }
+    if (previous) DeleteObject(previous);
+}
+
+std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& current) {
+    const UINT dpi = Dpi();
+    LOGFONTW description = LogFontAtDpi(current, dpi);
+    CHOOSEFONTW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = dialog_;
+    dialog.lpLogFont = &description;
+    dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
+    if (!ChooseFontW(&dialog)) return std::nullopt;
+    return DescriptionOfLogFont(description, dpi);
+}
+
+void OrvelWindow::OpenHelpPage() { OpenInShell(HelpPageAddress()); }
+
+void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_); }
+
+}  // namespace orvel

@@ -1,0 +1,63 @@
+#pragma once
+#include <windows.h>
+
+#include "dialog/window_logic.h"
+#include "dialog/window_view.h"
+
+namespace orvel {
+
+// The calculator window from template 103: the Win32 face of the window logic. Runs modally from
+// Run() until the window closes.
+class OrvelWindow final : public WindowView {
+public:
+    explicit OrvelWindow(StateFile stateFile);
+    OrvelWindow(const OrvelWindow&) = delete;
+    OrvelWindow& operator=(const OrvelWindow&) = delete;
+    ~OrvelWindow() override;
+
+    void Run();
+
+    // WindowView.
+    std::u16string ExpressionText() const override;
+    void SetExpressionText(const std::u16string& text) override;
+    void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
+    void FocusExpressionBox() override;
+    void ShowResultText(const std::u16string& text) override;
+    void Beep() override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    Rect WindowRect() const override;
+    Rect DesktopRect() const override;
+    void PlaceWindow(Point position, bool onTop) override;
+    void ShowOnTopState(bool onTop) override;
+    void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void SetBoxFont(const FontDescription& font) override;
+    std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
+    void OpenHelpPage() override;
+    void ShowAboutBox() override;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK ExpressionBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                              DWORD_PTR self);
+    INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnInitDialog();
+    void OnCommand(WPARAM wParam, LPARAM lParam);
+    void OnMenuButton();
+    void OnDestroy();
+    void LoadIcons();
+    void CreateTooltips();
+    HWND Control(int id) const { return GetDlgItem(dialog_, id); }
+    UINT Dpi() const;
+
+    WindowLogic logic_;
+    HWND dialog_ = nullptr;
+    HWND tooltip_ = nullptr;
+    HMENU optionsMenu_ = nullptr;
+    HFONT boxFont_ = nullptr;
+    HICON appIcon_ = nullptr;
+    HICON appSmallIcon_ = nullptr;
+    HICON onTopIcon_ = nullptr;
+    HICON notOnTopIcon_ = nullptr;
+};
+
+}  // namespace orvel
