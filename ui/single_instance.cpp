@@ -10,6 +10,8 @@
 
 #include <optional>
 
+#include "state/state_location.h"
+
 namespace orvel {
 
 namespace {
@@ -20,11 +22,14 @@ constexpr char kObjectPath[] = "/org/example/orvel";
 constexpr char kInterface[] = "org.freedesktop.Application";
 // ActivateAction's action that computes its one parameter, a string.
 constexpr char kComputeAction[] = "compute";
-// Keys of platform_data. The display is Orvel's own: a user bus may span two logins.
+// Keys of platform_data. The display and the state file are Orvel's own: a user bus may span two
+// logins, and a copy with a state file of its own (a build tried beside the installed program)
+// keeps a window of its own.
 constexpr char kStartupIdKey[] = "desktop-startup-id";
 constexpr char kActivationTokenKey[] = "activation-token";
 constexpr char kDisplayKey[] = "org.example.orvel.display";
-constexpr char kOtherDisplayError[] = "org.example.orvel.Error.OtherDisplay";
+constexpr char kStateFileKey[] = "org.example.orvel.state-file";
+constexpr char kOtherWindowError[] = "org.example.orvel.Error.OtherWindow";
 // A running Orvel answers at once, or once it has finished starting; one that does not answer
 // in this time is taken for hung, and a window of its own is shown.
 constexpr int kAnswerTimeoutMs = 5000;
@@ -36,6 +41,7 @@ QVariantMap PlatformData(const LaunchRequest& request) {
         data.insert(kActivationTokenKey, QString::fromUtf8(request.activationToken));
     }
     data.insert(kDisplayKey, QString::fromUtf8(request.display));
+    data.insert(kStateFileKey, QString::fromStdString(StateFilePath()));
     return data;
 }
 
@@ -43,8 +49,16 @@ LaunchRequest RequestOf(const QVariantMap& platformData) {
     LaunchRequest request;
     request.startupId = platformData.value(kStartupIdKey).toString().toUtf8();
     request.activationToken = platformData.value(kActivationTokenKey).toString().toUtf8();
-    request.display = platformData.value(kDisplayKey).toString().toUtf8();
     return request;
+}
+
+// Whether a start with platformData asks for this process's window: the same display and state
+// file, as far as it says.
+bool AsksForThisWindow(const QVariantMap& platformData, const QByteArray& display) {
+    const QVariant theirDisplay = platformData.value(kDisplayKey);
+    const QVariant theirStateFile = platformData.value(kStateFileKey);
+    return (!theirDisplay.isValid() || theirDisplay.toString().toUtf8() == display) &&
+           (!theirStateFile.isValid() || theirStateFile.toString() == QString::fromStdString(StateFilePath()));
 }
 
 QDBusMessage CallOf(const LaunchRequest& request) {
@@ -83,7 +97,7 @@ public:
     }
 
 public slots:
-    void Activate(const QVariantMap& platformData) { Take(RequestOf(platformData)); }
+    void Activate(const QVariantMap& platformData) { Take(platformData, std::nullopt); }
 
     void ActivateAction(const QString& action, const QVariantList& parameter, const QVariantMap& platformData) {
         if (action != QLatin1String(kComputeAction) || parameter.size() != 1 ||
@@ -91,18 +105,19 @@ public slots:
             sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("the one action is compute(s expression)"));
             return;
         }
-        LaunchRequest request = RequestOf(platformData);
-        request.expression = parameter.front().toString();
-        Take(request);
+        Take(platformData, parameter.front().toString());
     }
 
 private:
-    void Take(const LaunchRequest& request) {
-        // A start on another desktop of the same user gets a window there.
-        if (!request.display.isEmpty() && request.display != display_) {
-            sendErrorReply(QString::fromLatin1(kOtherDisplayError), QStringLiteral("Orvel runs on another display"));
+    void Take(const QVariantMap& platformData, const std::optional<QString>& expression) {
+        // The other start then shows a window of its own.
+        if (!AsksForThisWindow(platformData, display_)) {
+            sendErrorReply(QString::fromLatin1(kOtherWindowError),
+                           QStringLiteral("Orvel runs on another display or with another state file"));
             return;
         }
+        LaunchRequest request = RequestOf(platformData);
+        request.expression = expression;
         if (target_) {
             target_->Summon(request);
         } else {

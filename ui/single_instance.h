@@ -14,11 +14,12 @@ public:
     virtual void Summon(const LaunchRequest& request) = 0;
 };
 
-// One Orvel per desktop session. The first start owns a well-known name on the session bus and
-// answers org.freedesktop.Application there; a later start hands its request over and ends. All
+// One Orvel per desktop session and state file. The first start owns a well-known name on the
+// session bus and answers org.freedesktop.Application there; a later start on the same display
+// with the same state file hands its request over and ends. All
 // of it happens before the window toolkit connects to the display, so that a later start costs
 // little more than loading the program. Without a session bus, or when the running Orvel does not
-// answer, a start runs a window of its own as if it were the only one.
+// answer or has another display or state file, a start runs a window of its own as before.
 class SingleInstance {
 public:
     explicit SingleInstance(const LaunchRequest& request);
