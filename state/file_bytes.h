@@ -19,12 +19,12 @@ inline constexpr std::string_view kNewFileInfix = ".new-";
 // Makes bytes the content of the file at path, creating missing parent folders. The bytes go to a
 // new file beside it that replaces the old one only once they are all written and flushed, so a
 // save that fails (answered false) or is cut short at any moment leaves the old file or the new
-// one, never a mix. afterStep, when given, is called after each step; tests stop a save there.
+// one, never a mix. afterStep is called after each step; tests stop a save there.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
-                      const std::function<void(SaveStep)>& afterStep = {});
+                      const std::function<void(SaveStep)>& afterStep = [](SaveStep) {});
 
-// Removes the new files that saves of path cut short left beside it. A save under way in another
-// process keeps its file.
+// Removes the new files that saves of path cut short left beside it (path must not be empty). A
+// save under way in another process keeps its file.
 void RemoveAbandonedSaves(const std::string& path);
 
 }  // namespace orvel

@@ -98,35 +98,30 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const std::function<void(SaveStep)>& afterStep) {
-    const auto reached = [&afterStep](SaveStep step) {
-        if (afterStep) afterStep(step);
-    };
     CreateParentFolders(path);
     std::string newPath;
     FileDescriptor file(CreateLockedNewFile(path, newPath));
     if (file.get() < 0) return false;
-    reached(SaveStep::Created);
+    afterStep(SaveStep::Created);
     // Like any settings file it may be read by others, and only the user may write it. The file
     // is renamed while still open and locked, so that no cleanup can take it before.
     const bool written = fchmod(file.get(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 && WriteAll(file.get(), bytes);
-    if (written) reached(SaveStep::Written);
+    if (written) afterStep(SaveStep::Written);
     const bool flushed = written && fsync(file.get()) == 0;
-    if (flushed) reached(SaveStep::Flushed);
+    if (flushed) afterStep(SaveStep::Flushed);
     if (!flushed || rename(newPath.c_str(), path.c_str()) != 0) {
         unlink(newPath.c_str());
         return false;
     }
-    reached(SaveStep::Replaced);
+    afterStep(SaveStep::Replaced);
     FlushFolder(path);
-    reached(SaveStep::FolderFlushed);
+    afterStep(SaveStep::FolderFlushed);
     file.Close();
-    reached(SaveStep::Closed);
+    afterStep(SaveStep::Closed);
     return true;
 }
 
 void RemoveAbandonedSaves(const std::string& path) {
-    // Without a state file there is nothing of its own to remove, and the current folder is not its.
-    if (path.empty()) return;
     const std::string folder = FolderOf(path);
     std::string prefix = path.substr(path.rfind('/') + 1);
     prefix.append(kNewFileInfix);

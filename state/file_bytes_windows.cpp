@@ -131,36 +131,31 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const std::function<void(SaveStep)>& afterStep) {
-    const auto reached = [&afterStep](SaveStep step) {
-        if (afterStep) afterStep(step);
-    };
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);
     std::wstring newPath;
     FileHandle file(CreateNewFileBeside(widePath, newPath));
     if (!file.valid()) return false;
-    reached(SaveStep::Created);
+    afterStep(SaveStep::Created);
     const bool written = WriteAll(file.get(), bytes);
-    if (written) reached(SaveStep::Written);
+    if (written) afterStep(SaveStep::Written);
     const bool flushed = written && FlushFileBuffers(file.get());
-    if (flushed) reached(SaveStep::Flushed);
+    if (flushed) afterStep(SaveStep::Flushed);
     if (!flushed || !MoveOver(file.get(), widePath)) {
         file.Close();
         DeleteFileW(newPath.c_str());
         return false;
     }
-    reached(SaveStep::Replaced);
+    afterStep(SaveStep::Replaced);
     // The new name reaches the disk with the file's own records.
     FlushFileBuffers(file.get());
-    reached(SaveStep::FolderFlushed);
+    afterStep(SaveStep::FolderFlushed);
     file.Close();
-    reached(SaveStep::Closed);
+    afterStep(SaveStep::Closed);
     return true;
 }
 
 void RemoveAbandonedSaves(const std::string& path) {
-    // Without a state file there is nothing of its own to remove, and the current folder is not its.
-    if (path.empty()) return;
     const std::wstring prefix = NewFilePrefix(WidenUtf8(path));
     const std::wstring folder = prefix.substr(0, prefix.find_last_of(L"\\/") + 1);
     const std::wstring namePrefix = prefix.substr(folder.size());
