@@ -4,7 +4,7 @@
 # shortcut starts it. Reports the medians of RUNS starts of two figures: milliseconds until the
 # second process has ended (hyperfine), and milliseconds from its start until the running window
 # is the active one (as the window manager announces it on the root window); beside them the time
-# the program takes to load and answer --version. Run by hand on a
+# the program takes to load and answer --version, and the processor time of both. Run by hand on a
 # quiet machine; needs Xvfb, openbox, dbus-run-session, hyperfine, xdotool, xlogo and xprop.
 # Usage: bench/summon.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n for another count)
 set -euo pipefail
@@ -86,12 +86,17 @@ export logo
 # ends without a word to the running window or the display.
 hyperfine --shell bash --style basic --runs "$runs" --prepare make_logo_active --export-json "$work/hyperfine.json" \
   "$work/orvel" "$work/orvel --version" >/dev/null
-median_ms() {
-  python3 -c 'import json, sys; print("%.1f" % (json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]["median"] * 1000))' \
-    "$work/hyperfine.json" "$1"
+# The median wall time of command $1 (0: the second start, 1: --version), or with $2 = cpu the
+# mean processor time, user and system, which a busy machine inflates less.
+figure() {
+  python3 - "$work/hyperfine.json" "$1" "${2:-wall}" <<'PY'
+import json, sys
+result = json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]
+print("%.1f" % (1000 * (result["median"] if sys.argv[3] == "wall" else result["user"] + result["system"])))
+PY
 }
 
-printf '%-40s %8s\n' "second start, $runs runs" "median"
-printf '%-40s %5s ms\n' "until the second process has ended" "$(median_ms 0)"
+printf '%-40s %8s %8s\n' "second start, $runs runs" "median" "CPU"
+printf '%-40s %5s ms %5s ms\n' "until the second process has ended" "$(figure 0)" "$(figure 0 cpu)"
 printf '%-40s %5s ms\n' "until the running window is active" "$(median <"$work/active.txt")"
-printf '%-40s %5s ms\n' "loading the program alone (--version)" "$(median_ms 1)"
+printf '%-40s %5s ms %5s ms\n' "loading the program alone (--version)" "$(figure 1)" "$(figure 1 cpu)"

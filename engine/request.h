@@ -1,9 +1,10 @@
 // One calculation request, from the box's text to what the window shows:
-//   box text   -> typed text  one engine byte per character the user sees (typed_text)
-//   typed text -> check       normalised copy, first fault as a hint kind and range (checker)
-//   check      -> prepare     normalised, zeros before leading signs (evaluator)
-//   prepare    -> tokens      numbers, operators, depths; calls and constants as values (evaluator, functions)
-//   tokens     -> reduce      by depth and priority to one value (reduction) -> format (format) -> outcome
+//   1. box text -> typed text: one engine byte per character shown (typed_text)
+//   2. typed text -> check: the first fault as a hint kind and a range, or none (checker)
+//   3. check -> prepare -> tokens: normalised, zeros before signs, numbers and operators, calls
+//      and constants as their values (evaluator, functions, constants)
+//   4. tokens -> reduce -> format: one value by depth and priority, the display text (reduction, format)
+//   5. -> outcome: the display text, the hint, or a failure (RunCalculation, below)
 #pragma once
 #include <string>
 #include <string_view>

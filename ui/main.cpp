@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     const bool chosen = orvel::ChoosePlatform(argc, argv);
     orvel::COrvelApp application(argc, argv);
     orvel::ForgetPlatformChoice(chosen);
-    application.InitInstance(instance, request.expression);
+    application.Run(instance, request.expression);
     return 0;
 }

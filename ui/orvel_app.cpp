@@ -2,8 +2,8 @@
 
 #include <QSessionManager>
 
+#include "dialog/product.h"
 #include "state/state_file.h"
-#include "ui/application_title.h"
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
 #include "ui/qt_platform_services.h"
@@ -15,8 +15,8 @@ namespace orvel {
 
 COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 
-bool COrvelApp::InitInstance(SingleInstance& instance, const std::optional<QString>& expression) {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+void COrvelApp::Run(SingleInstance& instance, const std::optional<QString>& expression) {
+    QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
 
@@ -31,18 +31,19 @@ bool COrvelApp::InitInstance(SingleInstance& instance, const std::optional<QStri
     });
 #if QT_CONFIG(sessionmanager)
     // The session manager may still cancel the logout: save as closing does, but stay open.
-    QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, &COrvelDlg::OnClose);
+    QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, [&dialog] { dialog.logic().OnClose(); });
 #endif
 
     SummonedWindow summoned(dialog);
     instance.Serve(summoned);
     if (expression) {
-        QMetaObject::invokeMethod(&dialog, [&dialog, &expression] { dialog.ComputeExpression(*expression); },
-                                  Qt::QueuedConnection);
+        LaunchRequest start;
+        start.expression = expression;
+        QMetaObject::invokeMethod(&summoned, [&summoned, start] { summoned.Summon(start); }, Qt::QueuedConnection);
     }
 
-    dialog.DoModal();
-    return false;
+    dialog.Start();
+    dialog.exec();
 }
 
 }  // namespace orvel

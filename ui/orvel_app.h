@@ -12,10 +12,10 @@ class COrvelApp {
 public:
     COrvelApp(int& argc, char** argv);
 
-    // Always false once the window has closed: there is no message loop beyond the window's.
+    // Shows the window and returns once it has closed: there is no event loop beyond the window's.
     // Later starts of the program reach the window through instance; expression, when given, is
     // computed once the window shows.
-    bool InitInstance(SingleInstance& instance, const std::optional<QString>& expression);
+    void Run(SingleInstance& instance, const std::optional<QString>& expression);
 
 private:
     QApplication application_;
