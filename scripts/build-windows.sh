@@ -17,10 +17,11 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
 
-# Wine in a prefix of its own, without asking to install Mono or Gecko and without adding Linux
-# menu entries for what the installer puts in the Start menu.
+# Wine in a prefix of its own, without asking to install Mono or Gecko, without adding Linux
+# menu entries for what the installer puts in the Start menu, and without handing the addresses
+# the tests open to a Linux browser.
 export WINEPREFIX=$dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 # One Wine server and its system processes for the whole run, started here with their output
 # going nowhere: each test program then starts in a fraction of a second (CMake gives test

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QUrl>
 
+#include "dialog/link_tooltip.h"
 #include "ui/link_accessibility.h"
 #include "ui/platform_services.h"
 
@@ -37,16 +38,7 @@ void CLink::PreSubclassWindow(PlatformServices& services) {
 }
 
 void CLink::SetTooltipText(const QString& text) {
-    tooltipText.clear();
-    if (tooltipOn == 0) {
-        tooltipText = text;
-    } else if (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)) {
-        tooltipText = QStringLiteral("Go to ") + text.mid(7);
-    } else if (text.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
-        tooltipText = QStringLiteral("E-mail ") + text.mid(7);
-    } else {
-        tooltipText = QStringLiteral("Go to ") + text;
-    }
+    tooltipText = tooltipOn == 0 ? text : QString::fromStdString(LinkTooltipText(text.toStdString()));
 }
 
 void CLink::RegisterTooltip() { setToolTip(tooltipText); }

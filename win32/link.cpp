@@ -4,21 +4,13 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include <cwctype>
-
+#include "dialog/link_tooltip.h"
+#include "state/wide_text_windows.h"
 #include "win32/web_address.h"
 
 namespace orvel {
 
 namespace {
-
-bool StartsWithIgnoringCase(const std::wstring& text, const wchar_t* prefix) {
-    std::size_t i = 0;
-    for (; prefix[i] != L'\0'; ++i) {
-        if (i >= text.size() || std::towlower(text[i]) != prefix[i]) return false;
-    }
-    return true;
-}
 
 HFONT FontWithUnderline(HFONT font, int underline) {
     LOGFONTW description{};
@@ -28,12 +20,6 @@ HFONT FontWithUnderline(HFONT font, int underline) {
 }
 
 }  // namespace
-
-std::wstring LinkTooltipText(const std::wstring& text) {
-    if (StartsWithIgnoringCase(text, L"http://")) return L"Go to " + text.substr(7);
-    if (StartsWithIgnoringCase(text, L"mailto:")) return L"E-mail " + text.substr(7);
-    return L"Go to " + text;
-}
 
 Link::~Link() {
     if (control_) RemoveWindowSubclass(control_, SubclassProc, 0);
@@ -45,7 +31,6 @@ Link::~Link() {
 
 void Link::Attach(HWND control) {
     control_ = control;
-    SetWindowLongPtrW(control, GWL_STYLE, GetWindowLongPtrW(control, GWL_STYLE) | SS_NOTIFY);
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
     normalFont_ = FontWithUnderline(font, underlineNormally);
     hoverFont_ = FontWithUnderline(font, underlineOnHover);
@@ -61,7 +46,7 @@ void Link::Attach(HWND control) {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                nullptr, nullptr);
-    SetTooltip(tooltipOn ? LinkTooltipText(text) : text);
+    SetTooltip(tooltipOn ? WidenUtf8(LinkTooltipText(NarrowToUtf8(text))) : text);
 }
 
 void Link::SetTooltip(const std::wstring& text) {

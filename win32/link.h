@@ -15,8 +15,8 @@ public:
     Link& operator=(const Link&) = delete;
     ~Link();
 
-    // Attaches the link to control, taking the control's font and text (the target and the
-    // tooltip until the owner sets others).
+    // Attaches the link to control (a static with SS_NOTIFY, so that it gets the mouse), taking
+    // the control's font and text (the target and the tooltip until the owner sets others).
     void Attach(HWND control);
     // The tooltip shows text as it is, replacing the one Attach made from the control's text.
     void SetTooltip(const std::wstring& text);
@@ -53,8 +53,5 @@ private:
     bool hovering_ = false;
     bool focused_ = false;
 };
-
-// "Go to "/"E-mail " and the address without its scheme, as a link's tooltip reads.
-std::wstring LinkTooltipText(const std::wstring& text);
 
 }  // namespace orvel

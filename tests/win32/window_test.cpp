@@ -160,6 +160,66 @@ TEST_F(WindowTest, TheToggleChangesOnlyTheZOrder) {
     }
 }
 
+// The shell's opener is switched off in these runs (winebrowser.exe=d): what is opened is seen in
+// what the window leaves behind or in which window keeps the key.
+TEST_F(WindowTest, HelpTopicsAndF1FromAnyControlOpenTheShippedHelpPage) {
+    wchar_t temp[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
+    const fs::path helpPage = fs::path(std::wstring(temp, length)) / L"orvel-help.html";
+    OrvelProcess orvel(program_);
+    fs::remove(helpPage);
+    orvel.Command(kHelpTopicsCommand);
+    EXPECT_TRUE(fs::exists(helpPage));
+    // F1 reaches a window as WM_HELP to its focused control, which hands it on to the window.
+    for (int focused : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
+        SCOPED_TRACE(focused);
+        fs::remove(helpPage);
+        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, focused, orvel.Control(focused), 0, {}};
+        SendMessageW(orvel.Control(focused), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+        EXPECT_TRUE(fs::exists(helpPage));
+    }
+    std::error_code error;
+    EXPECT_GT(fs::file_size(helpPage, error), 1000u);
+}
+
+TEST_F(WindowTest, AboutBoxLinksAreReachedWithTabAndKeepEnter) {
+    OrvelProcess orvel(program_);
+    // The About box is modal: the command is posted, so this test can go on driving it.
+    PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kAboutCommand, 0), 0);
+    HWND about = nullptr;
+    // A dialog shows once its controls are made and initialised.
+    ASSERT_TRUE(Eventually([&] {
+        about = FindWindowW(L"#32770", L"About Orvel");
+        return about && IsWindowVisible(about);
+    }));
+    HWND ok = GetDlgItem(about, IDOK);
+    HWND home = GetDlgItem(about, IDC_HOME_LINK);
+    HWND contact = GetDlgItem(about, IDC_CONTACT_LINK);
+    EXPECT_EQ(GetNextDlgTabItem(about, ok, FALSE), home);
+    EXPECT_EQ(GetNextDlgTabItem(about, home, FALSE), contact);
+    EXPECT_TRUE(GetWindowLongW(home, GWL_STYLE) & SS_NOTIFY);
+
+    // Enter on a link opens it; the box stays. Enter on OK closes it.
+    for (HWND link : {home, contact}) {
+        PostMessageW(link, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(link, WM_KEYDOWN, VK_SPACE, 1);
+    }
+    // Posted messages are handled in order: once Tab has moved the focus from OK to the first
+    // link, the keys before it have been handled.
+    PostMessageW(ok, WM_KEYDOWN, VK_TAB, 1);
+    auto focus = [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(about, nullptr), &info);
+        return info.hwndFocus;
+    };
+    EXPECT_TRUE(Eventually([&] { return focus() == home; }));
+    EXPECT_TRUE(IsWindow(about));
+    PostMessageW(ok, WM_KEYDOWN, VK_RETURN, 1);
+    EXPECT_TRUE(Eventually([&] { return !IsWindow(about); }));
+    EXPECT_EQ(Compute(orvel, L"1+1"), L"2");
+}
+
 TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
     RECT placed{};
     {
