@@ -1,5 +1,7 @@
 #include "win32/summons.h"
 
+#include <string>
+
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
 #include "win32/single_instance.h"
@@ -64,8 +66,11 @@ void Summons::TakeRequest(HWND dialog, const COPYDATASTRUCT& data, WindowView& v
 
 void Summons::ComputeWaiting(WindowView& view, WindowLogic& logic) {
     if (!waiting_) return;
-    view.SetExpressionText(*waiting_);
+    // As if typed: the box makes every letter small.
+    std::wstring typed(waiting_->begin(), waiting_->end());
+    CharLowerBuffW(typed.data(), static_cast<DWORD>(typed.size()));
     waiting_.reset();
+    view.SetExpressionText(std::u16string(typed.begin(), typed.end()));
     logic.OnResultCommand();
 }
 

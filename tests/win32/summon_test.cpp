@@ -75,12 +75,16 @@ TEST_F(SummonTest, ASecondStartWithAnExpressionHasItComputed) {
     OrvelProcess orvel(WidenUtf8(program_));
     const struct {
         const char* argument;
+        const wchar_t* typed;
         const wchar_t* result;
-    } cases[] = {{"6*7", L"42"}, {"2+", L"Paste number here   "}, {"(1+2)*3", L"9"}};
+    } cases[] = {{"6*7", L"6*7", L"42"},
+                 {"2+", L"2+", L"Paste number here   "},
+                 {"2*PI", L"2*pi", L"6.28318530718"},
+                 {"(1+2)*3", L"(1+2)*3", L"9"}};
     for (const auto& given : cases) {
         SCOPED_TRACE(given.argument);
         StartAgain({given.argument});
-        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), WidenUtf8(given.argument));
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), given.typed);
         EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), given.result);
     }
     EXPECT_EQ(VisibleOrvelWindows(), 1);
