@@ -3,6 +3,7 @@
 // next start removes what the stopped save left beside it.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct Start {
     const char* description;
     bool oldFileExists;
 };
+
+void PrintTo(const Start& start, std::ostream* out) { *out << start.description; }
 
 class InterruptedSaveTest : public testing::TestWithParam<Start> {};
 
