@@ -2,7 +2,7 @@
 # Start-up of orvel.exe under Wine (null display driver, the Wine server kept running): time until
 # its window shows, beside a bare Win32 dialog made from the same template and resources
 # (bench/win32/bare_dialog.cpp, built here), the two started in turn; prints both medians and
-# their ratio. Run by hand on a quiet machine after scripts/build-windows.sh.
+# the median of the rounds' ratios. Run by hand on a quiet machine after scripts/build-windows.sh.
 # Usage: bench/win32-startup.sh [WINDOWS_BUILD_DIR]   (default: build-windows; ROUNDS=n, default 21)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,7 +32,7 @@ fi
 mkdir "$work/orvel" "$work/bare"
 cp "$orvel" "$work/orvel/orvel.exe"
 cp "$work/tools/bare_dialog.exe" "$work/bare/bare_dialog.exe"
-wineserver -p
+wineserver -p 2>/dev/null || true  # one may be running already
 wineboot </dev/null >/dev/null 2>&1
 wine "$work/tools/time_to_window.exe" "$rounds" "$(winepath -w "$work/orvel/orvel.exe")" \
   "$(winepath -w "$work/bare/bare_dialog.exe")" </dev/null

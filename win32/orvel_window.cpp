@@ -300,7 +300,15 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
     dialog.hwndOwner = dialog_;
     dialog.lpLogFont = &description;
     dialog.Flags = CF_SCREENFONTS | CF_EFFECTS | CF_INITTOLOGFONTSTRUCT;
-    if (!ChooseFontW(&dialog)) return std::nullopt;
+    // The common dialogs' library, with the printing libraries it brings along, is loaded when
+    // the font dialog first opens, not at every start.
+    using ChooseFontFunction = BOOL(WINAPI*)(LPCHOOSEFONTW);
+    static HMODULE commonDialogs = LoadLibraryW(L"comdlg32.dll");
+    const auto chooseFont =
+        commonDialogs ? reinterpret_cast<ChooseFontFunction>(
+                            reinterpret_cast<void*>(GetProcAddress(commonDialogs, "ChooseFontW")))
+                      : nullptr;
+    if (!chooseFont || !chooseFont(&dialog)) return std::nullopt;
     return DescriptionOfLogFont(description, dpi);
 }
 

@@ -1,6 +1,7 @@
 // Times how long programs take from their start until their dialog window shows, in rounds that
-// take each program in turn, and prints each one's median and the ratio of the first to the
-// second. Each window is closed with WM_CLOSE before the next start.
+// take each program in turn, and prints each one's median and the median of the rounds' ratios of
+// the first to the second (two starts side by side share the machine's load of the moment). Each
+// window is closed with WM_CLOSE before the next start.
 // Usage: time_to_window ROUNDS FIRST.exe SECOND.exe
 #include <windows.h>
 
@@ -64,7 +65,7 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const int rounds = std::max(1, _wtoi(argv[1]));
-    std::vector<double> first, second;
+    std::vector<double> first, second, ratios;
     // One start of each first, so that both find the system's files in the cache.
     TimeToWindow(argv[2]);
     TimeToWindow(argv[3]);
@@ -77,10 +78,11 @@ int wmain(int argc, wchar_t** argv) {
         }
         first.push_back(a);
         second.push_back(b);
+        ratios.push_back(a / b);
     }
     const double a = Median(first);
     const double b = Median(second);
-    std::printf("%ls: median %.1f ms\n%ls: median %.1f ms\nratio %.3f over %d rounds\n", argv[2], a, argv[3], b, a / b,
-                rounds);
+    std::printf("%ls: median %.1f ms\n%ls: median %.1f ms\nratio %.3f (median of %d rounds)\n", argv[2], a, argv[3], b,
+                Median(ratios), rounds);
     return 0;
 }

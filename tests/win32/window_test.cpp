@@ -246,6 +246,19 @@ TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
     EXPECT_EQ(restarted.Close(), 0u);
 }
 
+TEST_F(WindowTest, TheEndOfTheSessionSavesAsClosingDoes) {
+    OrvelProcess orvel(program_);
+    orvel.Command(kOctalCommand);
+    SendMessageW(orvel.window(), WM_QUERYENDSESSION, 0, 0);
+    SendMessageW(orvel.window(), WM_ENDSESSION, TRUE, 0);
+    const RECT placed = orvel.WindowRect();
+    RecordFields expected;
+    expected.numberFormat = 1;
+    expected.left = placed.left;
+    expected.top = placed.top;
+    EXPECT_EQ(ReadFile(StatePath()), Encode(expected));
+}
+
 TEST_F(WindowTest, AFileWrittenOnLinuxPlacesTheWindow) {
     // The bytes the Linux window writes: not on top, 3 digits, degrees, placed at (40, 30).
     RecordFields fromLinux;
