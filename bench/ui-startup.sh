@@ -25,17 +25,8 @@ if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
   exit 2
 fi
 
-# The program keeps its state file beside itself: give it a folder of its own.
-cp "$orvel" "$work/orvel"
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 30 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 2; }
-export DISPLAY=:$display
+source "$root/bench/private_display.sh"
+start_private_display
 
 median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
 

@@ -17,6 +17,7 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
+    stateFile_.RemoveAbandonedSaves();
     if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
     ApplyWindowState();
     view_.FocusExpressionBox();

@@ -18,8 +18,9 @@ class WindowLogic {
 public:
     WindowLogic(WindowView& view, StateFile stateFile);
 
-    // The window exists at capturedWindowRect (frame included) but is not shown yet: reads the
-    // state file or sets the defaults, applies the state, focuses the expression box.
+    // The window exists at capturedWindowRect (frame included) but is not shown yet: removes what
+    // an interrupted save left, reads the state file or sets the defaults, applies the state,
+    // focuses the expression box.
     void OnInitDialog(const Rect& capturedWindowRect);
     void SetDefaultState();
     void ApplyWindowState();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,9 +10,21 @@ namespace orvel {
 // cannot be read or is too large for memory.
 std::optional<std::string> ReadFileBytes(const std::string& path);
 
+// The steps of a save that leave something on disk, in the order each platform takes them.
+enum class SaveStep { Created, Written, Flushed, Closed, Replaced, FolderFlushed };
+
+// A save writes its bytes into a new file named path + kNewFileInfix + an ending of its own.
+inline constexpr std::string_view kNewFileInfix = ".new-";
+
 // Makes bytes the content of the file at path, creating missing parent folders. The bytes go to a
-// new file beside it that replaces the old one only once they are all written and flushed, so on
-// any failure (answered false) the old file is left exactly as it was.
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes);
+// new file beside it that replaces the old one only once they are all written and flushed, so a
+// save that fails (answered false) or is cut short at any moment leaves the old file or the new
+// one, never a mix. afterStep is called after each step; tests stop a save there.
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      const std::function<void(SaveStep)>& afterStep = [](SaveStep) {});
+
+// Removes the new files that saves of path cut short left beside it (path must not be empty). A
+// save under way in another process keeps its file.
+void RemoveAbandonedSaves(const std::string& path);
 
 }  // namespace orvel

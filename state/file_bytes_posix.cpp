@@ -1,6 +1,8 @@
 #include "state/file_bytes.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +20,13 @@ public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) close(fd_);
-    }
+    ~FileDescriptor() { Close(); }
     int get() const { return fd_; }
+    bool Close() {
+        const bool closed = fd_ < 0 || close(fd_) == 0;
+        fd_ = -1;
+        return closed;
+    }
 
 private:
     int fd_;
@@ -44,9 +49,36 @@ void CreateParentFolders(const std::string& path) {
     }
 }
 
-bool WriteNewFile(int fd, std::string_view bytes) {
-    const bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
-    return close(fd) == 0 && written;
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsSameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A new file of a unique name beside path, locked for as long as this save owns it, so that
+// RemoveAbandonedSaves in another process leaves it alone. That process may still take the file
+// between its creation and the lock; then another one is made. Where the file system has no
+// locks, the save goes on unprotected.
+int CreateLockedNewFile(const std::string& path, std::string& newPath) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        newPath = path;
+        newPath.append(kNewFileInfix).append("XXXXXX");
+        const int fd = mkostemp(newPath.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        flock(fd, LOCK_EX);
+        struct stat opened, named;
+        if (fstat(fd, &opened) == 0 && stat(newPath.c_str(), &named) == 0 && IsSameFile(opened, named)) return fd;
+        close(fd);
+    }
+    return -1;
+}
+
+// Makes a rename in the folder of path last through a power cut.
+void FlushFolder(const std::string& path) {
+    const FileDescriptor folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) fsync(folder.get());
 }
 
 }  // namespace
@@ -64,18 +96,50 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     });
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      const std::function<void(SaveStep)>& afterStep) {
     CreateParentFolders(path);
-    // mkostemp creates a new file of a unique name, exclusively; like any settings file it may be
-    // read by others, and only the user may write it.
-    std::string newPath = path + ".XXXXXX";
-    const int fd = mkostemp(newPath.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool readable = fchmod(fd, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0;
-    const bool written = WriteNewFile(fd, bytes);  // closes fd
-    if (readable && written && rename(newPath.c_str(), path.c_str()) == 0) return true;
-    unlink(newPath.c_str());
-    return false;
+    std::string newPath;
+    FileDescriptor file(CreateLockedNewFile(path, newPath));
+    if (file.get() < 0) return false;
+    afterStep(SaveStep::Created);
+    // Like any settings file it may be read by others, and only the user may write it. The file
+    // is renamed while still open and locked, so that no cleanup can take it before.
+    const bool written = fchmod(file.get(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 && WriteAll(file.get(), bytes);
+    if (written) afterStep(SaveStep::Written);
+    const bool flushed = written && fsync(file.get()) == 0;
+    if (flushed) afterStep(SaveStep::Flushed);
+    if (!flushed || rename(newPath.c_str(), path.c_str()) != 0) {
+        unlink(newPath.c_str());
+        return false;
+    }
+    afterStep(SaveStep::Replaced);
+    FlushFolder(path);
+    afterStep(SaveStep::FolderFlushed);
+    file.Close();
+    afterStep(SaveStep::Closed);
+    return true;
+}
+
+void RemoveAbandonedSaves(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    std::string prefix = path.substr(path.rfind('/') + 1);
+    prefix.append(kNewFileInfix);
+    DIR* listing = opendir(folder.c_str());
+    if (!listing) return;
+    while (const dirent* entry = readdir(listing)) {
+        const std::string_view name = entry->d_name;
+        if (!name.starts_with(prefix)) continue;
+        const std::string candidate = folder + "/" + entry->d_name;
+        // A save under way holds the lock on its file.
+        const FileDescriptor file(open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+        struct stat status;
+        if (file.get() >= 0 && fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+            flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
+            unlink(candidate.c_str());
+        }
+    }
+    closedir(listing);
 }
 
 }  // namespace orvel

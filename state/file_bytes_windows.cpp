@@ -2,7 +2,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "state/sized_read.h"
 #include "state/wide_text_windows.h"
@@ -66,24 +70,39 @@ void CreateParentFolders(const std::wstring& path) {
     }
 }
 
-// A new file of a name no other save uses, beside the file it will replace.
+std::wstring NewFilePrefix(const std::wstring& path) {
+    return path + std::wstring(kNewFileInfix.begin(), kNewFileInfix.end());
+}
+
+// A new file of a name no other save uses, beside the file it will replace. It is shared only for
+// reading, so that RemoveAbandonedSaves in another process cannot delete it, while a start that
+// reads it under its final name is not held up.
 HANDLE CreateNewFileBeside(const std::wstring& path, std::wstring& newPath) {
     static std::atomic<unsigned> saves{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        newPath = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(saves++);
-        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr);
+        newPath = NewFilePrefix(path) + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(saves++);
+        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+                                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
 }
 
-// A file that is open cannot be replaced here. Another copy of the program reading or replacing it,
-// or a virus scanner looking at it, holds it for moments; only a hold of seconds fails the save.
-bool MoveOver(const std::wstring& newPath, const std::wstring& path) {
+// Gives the open file the name path, replacing the file there. A file that is open cannot be
+// replaced here. Another copy of the program reading or replacing it, or a virus scanner looking
+// at it, holds it for moments; only a hold of seconds fails the save.
+bool MoveOver(HANDLE file, const std::wstring& path) {
+    const std::size_t nameBytes = path.size() * sizeof(wchar_t);
+    const std::size_t size = offsetof(FILE_RENAME_INFO, FileName) + nameBytes + sizeof(wchar_t);
+    std::vector<std::uint64_t> buffer((size + 7) / 8);  // aligned for the record's handle
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->ReplaceIfExists = TRUE;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(nameBytes);
+    std::copy(path.begin(), path.end(), rename->FileName);
     const ULONGLONG deadline = GetTickCount64() + 2000;
     for (;;) {
-        if (MoveFileExW(newPath.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+        if (SetFileInformationByHandle(file, FileRenameInfo, rename, static_cast<DWORD>(size))) return true;
         const DWORD error = GetLastError();
         if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount64() > deadline) {
             return false;
@@ -110,16 +129,47 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     });
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes) {
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+                      const std::function<void(SaveStep)>& afterStep) {
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);
     std::wstring newPath;
     FileHandle file(CreateNewFileBeside(widePath, newPath));
     if (!file.valid()) return false;
-    const bool written = WriteAll(file.get(), bytes) && FlushFileBuffers(file.get());
-    if (file.Close() && written && MoveOver(newPath, widePath)) return true;
-    DeleteFileW(newPath.c_str());
-    return false;
+    afterStep(SaveStep::Created);
+    const bool written = WriteAll(file.get(), bytes);
+    if (written) afterStep(SaveStep::Written);
+    const bool flushed = written && FlushFileBuffers(file.get());
+    if (flushed) afterStep(SaveStep::Flushed);
+    if (!flushed || !MoveOver(file.get(), widePath)) {
+        file.Close();
+        DeleteFileW(newPath.c_str());
+        return false;
+    }
+    afterStep(SaveStep::Replaced);
+    // The new name reaches the disk with the file's own records.
+    FlushFileBuffers(file.get());
+    afterStep(SaveStep::FolderFlushed);
+    file.Close();
+    afterStep(SaveStep::Closed);
+    return true;
+}
+
+void RemoveAbandonedSaves(const std::string& path) {
+    const std::wstring prefix = NewFilePrefix(WidenUtf8(path));
+    const std::wstring folder = prefix.substr(0, prefix.find_last_of(L"\\/") + 1);
+    const std::wstring namePrefix = prefix.substr(folder.size());
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW((prefix + L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        // A save under way keeps its file open without sharing, so that it cannot be deleted.
+        // The pattern also matches short 8.3 names; only the saves' own names count.
+        const bool isNewFile = std::wstring_view(found.cFileName).starts_with(namePrefix) &&
+                               !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        if (isNewFile) DeleteFileW((folder + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
 }
 
 }  // namespace orvel

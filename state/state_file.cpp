@@ -43,6 +43,11 @@ bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect
     return true;
 }
 
+void StateFile::RemoveAbandonedSaves() {
+    // Without a state file there is nothing of its own to remove, and the current folder is not its.
+    if (!savePath_.empty()) orvel::RemoveAbandonedSaves(savePath_);
+}
+
 bool StateFile::SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect) {
     state.windowRect = capturedWindowRect;
     state.position = {capturedWindowRect.left, capturedWindowRect.top};

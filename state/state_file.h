@@ -22,8 +22,13 @@ public:
     bool LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop);
 
     // Takes capturedWindowRect as the window rectangle and its top-left as the position, then
-    // replaces the file atomically; false, with the old file untouched, on any failure.
+    // replaces the file atomically; false, with the old file untouched, on any failure. Cut short
+    // at any moment, it leaves the old file or the new one.
     bool SaveState(WindowState& state, const CalcSettings& settings, const Rect& capturedWindowRect);
+
+    // Removes what saves cut short (a crash, a kill, a power cut) left beside the saved file; the
+    // window calls it once at start. A save under way in another copy keeps its new file.
+    void RemoveAbandonedSaves();
 
     std::int32_t reservedInteger = 0;
     std::string reservedText;

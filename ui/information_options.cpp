@@ -10,9 +10,10 @@ namespace orvel {
 namespace {
 
 constexpr char kUsage[] =
-    "usage: orvel [Qt options]\n"
+    "usage: orvel [Qt options] [EXPRESSION]\n"
     "       orvel --help | --version\n"
-    "Opens the calculator window. Qt's own options, such as -platform NAME, -display DISPLAY\n"
+    "Opens the calculator window, or brings forward the one already open in this session, and\n"
+    "computes EXPRESSION in it. Qt's own options, such as -platform NAME, -display DISPLAY\n"
     "or -style NAME, apply to the window.\n";
 
 }  // namespace

@@ -7,13 +7,15 @@
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
 #include "ui/qt_platform_services.h"
+#include "ui/single_instance.h"
+#include "ui/summoned_window.h"
 #include "ui/termination_signals.h"
 
 namespace orvel {
 
 COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 
-void COrvelApp::Run() {
+void COrvelApp::Run(SingleInstance& instance, const std::optional<QString>& expression) {
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
@@ -31,6 +33,14 @@ void COrvelApp::Run() {
     // The session manager may still cancel the logout: save as closing does, but stay open.
     QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, [&dialog] { dialog.logic().OnClose(); });
 #endif
+
+    SummonedWindow summoned(dialog);
+    instance.Serve(summoned);
+    if (expression) {
+        LaunchRequest start;
+        start.expression = expression;
+        QMetaObject::invokeMethod(&summoned, [&summoned, start] { summoned.Summon(start); }, Qt::QueuedConnection);
+    }
 
     dialog.Start();
     dialog.exec();

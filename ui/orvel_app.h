@@ -1,7 +1,11 @@
 #pragma once
 #include <QApplication>
 
+#include <optional>
+
 namespace orvel {
+
+class SingleInstance;
 
 // The application: runs the calculator window modally; the process ends when it closes.
 class COrvelApp {
@@ -9,7 +13,9 @@ public:
     COrvelApp(int& argc, char** argv);
 
     // Shows the window and returns once it has closed: there is no event loop beyond the window's.
-    void Run();
+    // Later starts of the program reach the window through instance; expression, when given, is
+    // computed once the window shows.
+    void Run(SingleInstance& instance, const std::optional<QString>& expression);
 
 private:
     QApplication application_;

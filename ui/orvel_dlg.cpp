@@ -77,6 +77,18 @@ void COrvelDlg::Start() {
 
 void COrvelDlg::OnResultClicked() { logic_.OnResultCommand(); }
 
+void COrvelDlg::SelectExpression() {
+    FocusExpressionBox();
+    SelectExpressionRange(0, ui_->expressionBox->text().size());
+}
+
+void COrvelDlg::ComputeExpression(const QString& expression) {
+    // Through the box's own input checks, as typing goes: letters become small.
+    ui_->expressionBox->clear();
+    ui_->expressionBox->insert(expression);
+    logic_.OnResultCommand();
+}
+
 void COrvelDlg::OnTopToggled(bool checked) {
     if (checked != logic_.windowState().onTop) logic_.OnTopToggle();
 }

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QMenu>
+#include <QString>
 
 #include <memory>
 
@@ -31,6 +32,12 @@ public:
 
     // Reads or sets the state and applies it. Once, before the window first shows.
     void Start();
+
+    // A later start of the program (ui/summoned_window.h): the caret in the expression box with
+    // its text selected; or a given expression put there and computed, as if typed and Enter
+    // pressed.
+    void SelectExpression();
+    void ComputeExpression(const QString& expression);
 
     WindowLogic& logic() { return logic_; }
     const WindowLogic& logic() const { return logic_; }

@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <string>
 
+#include "state/state_location.h"
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
 #include "win32/box_font.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
+#include "win32/single_instance.h"
 #include "win32/web_address.h"
 
 namespace orvel {
@@ -47,7 +49,8 @@ HMENU SubmenuHolding(HMENU menu, int id) {
 
 }  // namespace
 
-OrvelWindow::OrvelWindow(StateFile stateFile) : logic_(*this, std::move(stateFile)) {}
+OrvelWindow::OrvelWindow(StateFile stateFile)
+    : logic_(*this, std::move(stateFile)), summons_(InstanceName(StateFilePath())) {}
 
 OrvelWindow::~OrvelWindow() = default;
 
@@ -66,6 +69,7 @@ INT_PTR CALLBACK OrvelWindow::DialogProc(HWND dialog, UINT message, WPARAM wPara
 }
 
 INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (summons_.Handle(dialog_, message, wParam, lParam, *this, logic_)) return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         OnInitDialog();

@@ -1,8 +1,11 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
+#include "win32/summons.h"
 
 namespace orvel {
 
@@ -16,6 +19,8 @@ public:
     ~OrvelWindow() override;
 
     void Run();
+    // The expression of the command line, computed once the window is up.
+    void ComputeAtStart(const std::wstring& expression) { summons_.ComputeAtStart(expression); }
 
     // WindowView.
     std::u16string ExpressionText() const override;
@@ -50,6 +55,7 @@ private:
     UINT Dpi() const;
 
     WindowLogic logic_;
+    Summons summons_;
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;

@@ -122,6 +122,15 @@ TEST_F(WindowStartTest, SettingsComeFromTheFile) {
     EXPECT_TRUE(started.settings().degrees);
 }
 
+// A save that a crash cut short left its new file beside the state file.
+TEST_F(WindowStartTest, RemovesWhatAnInterruptedSaveLeftAndReadsTheFile) {
+    WriteFile(statePath, Encode(kSaved));
+    WriteFile(statePath + ".new-4711-0", Encode(kSaved).substr(0, 20));
+    const WindowLogic& started = Start();
+    EXPECT_EQ(folder.Listing(), "dataclc.dat");
+    EXPECT_EQ(started.settings().roundingDigits, 3);
+}
+
 TEST_F(WindowStartTest, StateFileThatIsAFolderGivesTheDefaults) {
     std::filesystem::create_directory(statePath);
     const WindowLogic& started = Start();

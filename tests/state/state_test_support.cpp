@@ -55,6 +55,13 @@ Bytes OldStateFile() {
     return Encode(fields);
 }
 
+Bytes NewStateFile() {
+    RecordFields fields;
+    fields.onTop = 0;
+    fields.reservedText = Hex({8}) + "new file";
+    return Encode(fields);
+}
+
 TempFolder::TempFolder() {
     std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {

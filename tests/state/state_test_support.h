@@ -38,6 +38,8 @@ Bytes Encode(const RecordFields& fields);
 
 // A whole record, different from any a first start writes, that a failed save must leave as it is.
 Bytes OldStateFile();
+// A whole record different from the old one, that a save puts in its place.
+Bytes NewStateFile();
 
 // A fresh folder, removed with everything in it at the end of the test.
 class TempFolder {

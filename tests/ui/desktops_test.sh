@@ -2,8 +2,8 @@
 # The real orvel program under the Wayland compositors of GNOME (mutter) and KDE Plasma (KWin),
 # each headless with XWayland, started as a user of those desktops starts it: no Qt platform
 # chosen and Qt's Wayland plugin installed. First start on top and above another active window;
-# "<" lets that window above; closing through the compositor saves; a restart comes back at the
-# same place, not on top.
+# later starts summon the running window; "<" lets that window above; closing through the
+# compositor saves; a restart comes back at the same place, not on top.
 # Usage: desktops_test.sh mutter|kwin PATH_TO_ORVEL
 set -euo pipefail
 [[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
@@ -18,6 +18,7 @@ kwin) compositor=kwin_wayland ;;
 *) echo "unknown desktop: $desktop" >&2; exit 2 ;;
 esac
 source "$(dirname "$0")/orvel_session.sh"
+source "$(dirname "$0")/summon_checks.sh"
 require_tools "$compositor" Xwayland dbus-run-session xdotool xprop xwininfo xlogo wmctrl od
 in_own_session_bus "$@"
 begin_session
@@ -95,6 +96,7 @@ logo=$(logo_shown | head -n 1)
 wait_for "the other window to be active" activate "$logo"
 orvel_above_logo() { stacked_above "$window" "$logo"; }
 wait_for "Orvel above the active window" orvel_above_logo
+check_summons "$logo"
 
 # "<" lets the other window above once it is active again; the window does not move.
 click_top_toggle

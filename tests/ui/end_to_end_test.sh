@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real orvel program on an X server with a window manager, driven as a user would drive it:
 # first start without a state file, type an expression, Enter, recall it with Up, copy the result,
-# unpin the window, close it through the window manager, check the saved bytes; then a restart
-# that restores the state and a SIGTERM that still saves it.
+# later starts summon the running window, unpin the window, close it through the window manager,
+# check the saved bytes; then a restart that restores the state and a SIGTERM that still saves it.
 # Usage: end_to_end_test.sh PATH_TO_ORVEL
 set -euo pipefail
 [[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
@@ -11,7 +11,9 @@ program=${1:?usage: end_to_end_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
 source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xdotool xclip xprop xwininfo od setpriv
+source "$(dirname "$0")/summon_checks.sh"
+require_tools Xvfb openbox dbus-run-session xdotool xclip xprop xwininfo od setpriv
+in_own_session_bus "$@"
 begin_session
 start_xvfb_with_openbox
 
@@ -49,6 +51,7 @@ wait_for "the recalled expression on the clipboard" clipboard_is '2*(3+4)^2'
 # Tab moves into the result box and selects its text; copy it.
 xdotool key Tab ctrl+c
 wait_for "the result 98 on the clipboard" clipboard_is 98
+check_summons
 
 click_top_toggle
 wait_for "the window to leave the top" is_not_above

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# How fast a second start of orvel summons the running window, under Xvfb and openbox with a
+# session bus of its own: another window is made active, then `orvel` is started as a desktop
+# shortcut starts it. Reports the medians of RUNS starts of two figures: milliseconds until the
+# second process has ended (hyperfine), and milliseconds from its start until the running window
+# is the active one (as the window manager announces it on the root window); beside them the time
+# the program takes to load and answer --version, and the processor time of both. Run by hand on a
+# quiet machine; needs Xvfb, openbox, dbus-run-session, hyperfine, xdotool, xlogo and xprop.
+# Usage: bench/summon.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n for another count)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+orvel=${1:-$root/build/bin/orvel}
+runs=${RUNS:-30}
+[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
+if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
+  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$root/bench/private_display.sh"
+start_private_display
+pids+=("$xvfb")
+openbox >/dev/null 2>&1 &
+pids+=($!)
+
+# Waits up to 10 s for a command to succeed.
+wait_until() {
+  local tries=0
+  until "$@" >/dev/null 2>&1; do
+    ((++tries < 1000)) || { echo "timed out: $*" >&2; exit 2; }
+    sleep 0.01
+  done
+}
+wait_until xprop -root _NET_SUPPORTING_WM_CHECK
+"$work/orvel" >/dev/null 2>&1 &
+pids+=($!)
+wait_until xdotool search --onlyvisible --name '^Orvel$'
+window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
+xlogo >/dev/null 2>&1 &
+pids+=($!)
+wait_until xdotool search --onlyvisible --class '^xlogo$'
+logo=$(xdotool search --onlyvisible --class '^xlogo$' | head -n 1)
+active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
+make_logo_active() {
+  xdotool windowactivate "$logo" 2>/dev/null || true
+  wait_until active "$logo"
+}
+
+median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
+
+# Until the running window is active: the window manager's announcements, read as they come.
+exec 3< <(stdbuf -oL xprop -spy -root _NET_ACTIVE_WINDOW 2>/dev/null)
+announced() {
+  local line
+  while read -r line <&3; do [[ $line == *"$(printf '0x%x' "$1")" ]] && return; done
+}
+for ((run = 0; run < runs; ++run)); do
+  make_logo_active
+  announced "$logo"
+  start=$EPOCHREALTIME
+  "$work/orvel"
+  announced "$window"
+  echo "$start $EPOCHREALTIME"
+done | awk '{ printf "%.1f\n", ($2 - $1) * 1000 }' >"$work/active.txt"
+
+export -f make_logo_active wait_until active
+export logo
+# The second start, and for comparison the same program answering --version, which loads it and
+# ends without a word to the running window or the display.
+hyperfine --shell bash --style basic --runs "$runs" --prepare make_logo_active --export-json "$work/hyperfine.json" \
+  "$work/orvel" "$work/orvel --version" >/dev/null
+# The median wall time of command $1 (0: the second start, 1: --version), or with $2 = cpu the
+# mean processor time, user and system, which a busy machine inflates less.
+figure() {
+  python3 - "$work/hyperfine.json" "$1" "${2:-wall}" <<'PY'
+import json, sys
+result = json.load(open(sys.argv[1]))["results"][int(sys.argv[2])]
+print("%.1f" % (1000 * (result["median"] if sys.argv[3] == "wall" else result["user"] + result["system"])))
+PY
+}
+
+printf '%-40s %8s %8s\n' "second start, $runs runs" "median" "CPU"
+printf '%-40s %5s ms %5s ms\n' "until the second process has ended" "$(figure 0)" "$(figure 0 cpu)"
+printf '%-40s %5s ms\n' "until the running window is active" "$(median <"$work/active.txt")"
+printf '%-40s %5s ms %5s ms\n' "loading the program alone (--version)" "$(figure 1)" "$(figure 1 cpu)"
