@@ -79,7 +79,8 @@ void COrvelDlg::OnResultClicked() { logic_.OnResultCommand(); }
 
 void COrvelDlg::SelectExpression() {
     FocusExpressionBox();
-    SelectExpressionRange(0, ui_->expressionBox->text().size());
+    // Not through SelectExpressionRange: no hint selected this, so none may name it when spoken.
+    ui_->expressionBox->selectAll();
 }
 
 void COrvelDlg::ComputeExpression(const QString& expression) {
