@@ -5,13 +5,11 @@
 # ORVEL_FUZZ_SECONDS sets the time per fuzz target (default 60; 0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+"$root/scripts/install-deps.sh" tests
 
 echo "== release build and tests"
 "$root/scripts/build.sh" --preset release
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+(cd "$root" && ctest --preset release)
 
 echo "== Debian package"
 # The build's progress goes on to the log as it comes (tee to the inherited standard error, which
@@ -21,8 +19,7 @@ bash "$root/tests/package/package_test.sh" "$deb"
 
 echo "== sanitizer build and tests (ASan + UBSan)"
 "$root/scripts/build.sh" --preset asan
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
+(cd "$root" && ctest --preset asan)
 
 echo "== Windows core: cross-built, tests under Wine"
 ORVEL_LINUX_EVAL="$root/build/bin/orvel-eval" "$root/scripts/build-windows.sh" "$root/build-windows"
