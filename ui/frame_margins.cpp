@@ -93,8 +93,10 @@ QMargins ExpectedFrameMargins(const QWidget& window) {
     probe.setMaximumSize(window.maximumSize());
     probe.resize(window.size());
     const WId id = probe.winId();
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(id));
+    // A platform that is not X11 itself may still offer the interface, without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        return RequestFrameExtents(connection, static_cast<xcb_window_t>(id));
     }
     // Other platforms know their frame, if at all, once the native window exists.
     const QWindow* handle = probe.windowHandle();
