@@ -1,6 +1,8 @@
 #include "ui/frame_margins.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -92,6 +94,11 @@ QMargins ExpectedFrameMargins(const QWidget& window) {
     probe.setMinimumSize(window.minimumSize());  // a window that cannot be resized gets no grip
     probe.setMaximumSize(window.maximumSize());
     probe.resize(window.size());
+    // The frame does not depend on the icon: with a one-pixel icon of its own the stand-in does not
+    // convert every size of the application's icon and send them to the X server.
+    QPixmap pixel(1, 1);
+    pixel.fill(Qt::transparent);
+    probe.setWindowIcon(QIcon(pixel));
     const WId id = probe.winId();
     // A platform that is not X11 itself may still offer the interface, without a connection.
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

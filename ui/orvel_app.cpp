@@ -16,7 +16,7 @@ COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 bool COrvelApp::InitInstance() {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
-    QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
+    QApplication::setWindowIcon(WindowIcon());
 
     QtPlatformServices services;
     COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));
