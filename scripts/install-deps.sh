@@ -11,26 +11,32 @@
 #   bench    the benchmark scripts in bench/
 set -euo pipefail
 
-build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev
-  libxcb1-dev libedit-dev)
-tests=("${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi
-  mutter kwin-wayland xwayland)
-package=("${build[@]}" dpkg-dev file lintian desktop-file-utils appstream man-db)
-# GoogleTest's sources, built for Windows by the script.
-windows=(cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine)
-fuzz=(cmake ninja-build clang libclang-rt-14-dev)
-bench=("${build[@]}" xvfb openbox x11-utils bc hyperfine)
+# The packages of one purpose.
+packages_of() {
+  local build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
+    libgl-dev libxcb1-dev libedit-dev)
+  case $1 in
+  build) echo "${build[@]}" ;;
+  tests)
+    echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
+      xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi \
+      mutter kwin-wayland xwayland
+    ;;
+  package) echo "${build[@]}" dpkg-dev file lintian desktop-file-utils appstream man-db ;;
+  # GoogleTest's sources, which the script builds for Windows.
+  windows) echo cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine ;;
+  fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
+  bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;
+  *) return 1 ;;
+  esac
+}
 
 (($#)) || { echo "usage: $0 build|tests|package|windows|fuzz|bench..." >&2; exit 2; }
 packages=()
 for purpose in "$@"; do
-  case $purpose in
-  build | tests | package | windows | fuzz | bench) declare -n list=$purpose ;;
-  *) echo "$0: unknown purpose '$purpose'" >&2; exit 2 ;;
-  esac
-  packages+=("${list[@]}")
-  unset -n list
+  list=$(packages_of "$purpose") || { echo "$0: unknown purpose '$purpose'" >&2; exit 2; }
+  read -ra names <<<"$list"
+  packages+=("${names[@]}")
 done
 
 missing=()
