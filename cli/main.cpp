@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "console.h"
-#include "engine/settings.h"
 #include "engine/typed_text.h"
 #include "line_editor.h"
 #include "line_splitter.h"
@@ -67,9 +66,7 @@ int main(int argc, char** argv) {
         std::puts("orvel-eval " ORVEL_VERSION);
         return 0;
     }
-    orvel::calcSettings = options.settings;
-
-    Evaluator evaluate(orvel::calcSettings, orvel::IsInteractive());
+    Evaluator evaluate(options.settings, orvel::IsInteractive());
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) evaluate(expression);
     } else if (!orvel::EditTerminalLines([&evaluate](std::string_view line) { evaluate(line); })) {

@@ -50,7 +50,7 @@ std::string OutcomeLine(const CalculationOutcome& outcome) {
         case CalculationOutcome::Failed:
             break;
     }
-    return std::string("error: ") + kFailureText;
+    return "error: " + std::string(MessageText(MessageKind::Failure));
 }
 
 }  // namespace orvel

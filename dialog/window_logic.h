@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/expression_history.h"
+#include "engine/hint.h"
 #include "engine/settings.h"
 #include "state/state_file.h"
 #include "state/window_state.h"
@@ -48,6 +49,8 @@ public:
 private:
     void OnFontCommand();
     void MarkOptions();
+    // Selects the hint's range of text in the expression box and focuses it.
+    void SelectHint(const std::u16string& text, const ExpressionHint& hint);
 
     WindowView& view_;
     StateFile stateFile_;

@@ -24,7 +24,6 @@ inline bool Is(char c, std::uint8_t classes) { return (kTable[static_cast<unsign
 }  // namespace char_class
 
 inline bool IsSign(char c) { return char_class::Is(c, char_class::kSign); }
-inline bool IsDigit(char c) { return char_class::Is(c, char_class::kDigit); }
 inline bool IsNumberChar(char c) { return char_class::Is(c, char_class::kDigit | char_class::kPoint); }
 inline bool IsLetter(char c) { return char_class::Is(c, char_class::kLetter); }
 inline bool IsNameChar(char c) { return char_class::Is(c, char_class::kLetter | char_class::kDigit); }

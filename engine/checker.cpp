@@ -71,6 +71,20 @@ bool CheckParentheses(std::string_view work, ExpressionHint& hint) {
 
 }  // namespace
 
+// The checks in order; the first fault found is the hint:
+//   1. nothing, or a lone sign                                   EnterExpression
+//   2. first character * / ^ # %                                 PasteNumber
+//   3. last character a sign other than ')'                      PasteNumber
+//   4. ")("                                                      PasteOperator
+//   5. left to right, at each position:
+//      a second point in one number                              PasteOperator
+//      a number before '(' or a letter; ')' before either        PasteOperator
+//      two signs together (not ")x", "x(", "(-", "(+")          SignsTogether
+//      a name before '(' that no function has                    UnknownFunction
+//      any other name that no constant has                       UnknownConstant
+//      a constant before '.'                                     PasteOperator
+//      a character of no class                                   UnknownSymbol
+//   6. parentheses left unpaired                                 MissingOpen, MissingClose, MissingBoth
 bool CheckExpression(std::string_view expressionText, ExpressionHint& hint) {
     // The working text drops blanks and is normalised; most texts have nothing to change.
     const PositionMap map(expressionText);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "messages.h"
 #include "notifier.h"
 #include "request.h"
 #include "settings.h"
@@ -16,7 +17,7 @@ namespace orvel {
 // deeper than the engine can take; a request reports it as Failed.
 class InvalidArgument : public std::runtime_error {
 public:
-    InvalidArgument() : std::runtime_error(kFailureText) {}
+    InvalidArgument() : std::runtime_error(std::string(MessageText(MessageKind::Failure))) {}
 };
 
 // Function calls nested deeper than this fail the request instead of exhausting the stack.

@@ -21,6 +21,8 @@ struct Function {
     Angle angle;
 };
 
+// sinh, cosh and tanh convert their argument as an angle in degrees mode, like sin: deliberate,
+// and the help page says so.
 const std::array<Function, 15> kFunctions{{
     {"sin", [](double x) { return std::sin(x); }, Angle::Argument},
     {"sinh", [](double x) { return std::sinh(x); }, Angle::Argument},

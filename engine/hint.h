@@ -2,22 +2,9 @@
 #include <cstddef>
 #include <string>
 
-namespace orvel {
+#include "messages.h"
 
-// The checker's ten hints. None: no hint (an outcome that was not rejected).
-enum class HintKind {
-    None,
-    EnterExpression,
-    PasteNumber,
-    PasteOperator,
-    SignsTogether,    // quotes the two signs
-    UnknownFunction,
-    UnknownConstant,
-    UnknownSymbol,    // quotes the character
-    MissingOpen,
-    MissingClose,
-    MissingBoth,
-};
+namespace orvel {
 
 // The checker's account of a fault: what to show and what to select in the expression text.
 struct ExpressionHint {

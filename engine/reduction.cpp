@@ -5,15 +5,13 @@
 #include <vector>
 
 #include "evaluator.h"
+#include "messages.h"
 #include "number_text.h"
 #include "powers.h"
 
 namespace orvel {
 
 namespace {
-
-constexpr char kDivisionWarning[] = "Division to the zero!";
-constexpr char kDivisionCaption[] = "Attention";
 
 int Priority(const Token& token) { return token.op != 0 ? OperatorPriority(std::string_view(&token.op, 1)) : 0; }
 
@@ -35,7 +33,8 @@ double ApplyOperator(char op, double a, double b, EngineNotifier& notifier) {
         case '*': return a * b;
         case '/':
             if (b == 0) {
-                notifier.ShowWarning(kDivisionWarning, kDivisionCaption);
+                notifier.ShowWarning(std::string(MessageText(MessageKind::DivisionWarning)),
+                                     std::string(MessageText(MessageKind::DivisionCaption)));
                 return 0;
             }
             return a / b;

@@ -1,7 +1,3 @@
-// One calculation, start to end: the text is normalised (normalize) and checked (checker); a
-// sound text is prepared and cut into tokens (evaluator; a call's argument recurses through
-// functions back into the evaluator), the tokens are reduced to one value (reduction), and the
-// value is formatted for display (format).
 #include "request.h"
 
 #include "evaluator.h"

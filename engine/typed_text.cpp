@@ -1,42 +1,24 @@
 #include "typed_text.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "unicode_text.h"
+
 namespace orvel {
 
 namespace {
 
-// Length of the valid UTF-8 sequence starting at text[i], or 0 when none starts there.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    unsigned minimum = 0;
-    unsigned codePoint = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, minimum = 0x80, codePoint = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, minimum = 0x800, codePoint = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, minimum = 0x10000, codePoint = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0u) != 0x80u) return 0;
-        codePoint = (codePoint << 6) | (next & 0x3Fu);
-    }
-    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
-    return length;
+template <class Char>
+bool IsAscii(std::basic_string_view<Char> text) {
+    return std::all_of(text.begin(), text.end(), [](Char c) { return static_cast<std::uint32_t>(c) < 0x80; });
 }
 
 }  // namespace
 
 TypedText SplitUtf8(std::string_view utf8) {
     TypedText text;
-    bool ascii = true;
-    for (char c : utf8) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
+    if (IsAscii(utf8)) {
         text.engineText = utf8;
         return text;
     }
@@ -47,7 +29,7 @@ TypedText SplitUtf8(std::string_view utf8) {
         const auto byte = static_cast<unsigned char>(utf8[i]);
         std::size_t length = 1;
         if (byte >= 0x80) {
-            length = SequenceLength(utf8, i);
+            length = Utf8SequenceLength(utf8, i);
             if (length == 0) length = 1;
         }
         text.engineText += byte < 0x80 ? utf8[i] : kStandIn;
@@ -55,6 +37,44 @@ TypedText SplitUtf8(std::string_view utf8) {
         i += length;
     }
     return text;
+}
+
+TypedText SplitUtf16(std::u16string_view units) {
+    TypedText text;
+    if (IsAscii(units)) {
+        text.engineText.assign(units.begin(), units.end());
+        return text;
+    }
+    text.engineText.reserve(units.size());
+    text.characters.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        const bool pair = IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]);
+        const std::string character = Utf8FromUtf16(units.substr(i, pair ? 2 : 1));
+        text.engineText += unit < 0x80 ? static_cast<char>(unit) : kStandIn;
+        text.characters.push_back(character);
+        if (pair) {
+            text.engineText += kStandIn;
+            text.characters.push_back(character);
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::ptrdiff_t EndOutsideSurrogatePair(std::u16string_view text, std::ptrdiff_t end) {
+    const auto size = static_cast<std::ptrdiff_t>(text.size());
+    if (end > 0 && end < size && IsHighSurrogate(text[static_cast<std::size_t>(end - 1)]) &&
+        IsLowSurrogate(text[static_cast<std::size_t>(end)])) {
+        return end + 1;
+    }
+    return end;
+}
+
+TextRange HintRange(std::u16string_view text, const ExpressionHint& hint) {
+    const auto length = static_cast<std::ptrdiff_t>(text.size());
+    const std::ptrdiff_t end = hint.selectionEnd < 0 ? length : std::clamp<std::ptrdiff_t>(hint.selectionEnd, 0, length);
+    return {std::clamp<std::ptrdiff_t>(hint.selectionStart, 0, length), EndOutsideSurrogatePair(text, end)};
 }
 
 CalculationOutcome RunTypedCalculation(const TypedText& text, const CalcSettings& settings, EngineNotifier& notifier) {

@@ -4,11 +4,11 @@
 
 namespace orvel {
 
-WindowState DefaultWindowState() {
-    WindowState state;
-    state.onTop = true;
-    state.font.height = -13;
-    SetFaceName(state.font, "Verdana");
+StoredState DefaultState() {
+    StoredState state;
+    state.window.onTop = true;
+    state.window.font.height = -13;
+    SetFaceName(state.window.font, "Verdana");
     return state;
 }
 

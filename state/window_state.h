@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/settings.h"
+
 namespace orvel {
 
 struct Point {
@@ -31,6 +33,8 @@ struct FontDescription {
     std::uint8_t quality = 0;
     std::uint8_t pitchAndFamily = 0;
     char faceName[32] = {};  // NUL-terminated, at most 31 characters (UTF-8 here)
+
+    bool operator==(const FontDescription&) const = default;
 };
 
 // The window's persisted placement and looks; one record for the life of the process.
@@ -41,8 +45,15 @@ struct WindowState {
     FontDescription font;  // of both edit boxes
 };
 
-// What a first start without a state file uses: on top, and Verdana at 13 pixels in both boxes.
-// The position is the window's to choose (it centres itself on the desktop).
-WindowState DefaultWindowState();
+// What the state file keeps of a window besides its two reserved fields.
+struct StoredState {
+    WindowState window;
+    CalcSettings settings;
+};
+
+// What a first start without a state file uses: on top, Verdana at 13 pixels in both boxes, and
+// the calculation settings as CalcSettings starts them (radians, Auto, Decimal). The position is
+// the window's to choose (it centres itself on the desktop).
+StoredState DefaultState();
 
 }  // namespace orvel

@@ -1,10 +1,10 @@
 #include "ui/about_dlg.h"
 
+#include "dialog/product.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/link.h"
 #include "ui/web_address.h"
-#include "orvel_version.h"
 #include "ui_about_dlg.h"
 #include "web_addresses.h"
 
@@ -18,20 +18,17 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
-    ui_->versionLabel->setText(QStringLiteral("Orvel ver. ") + QString::fromLatin1(ORVEL_VERSION));
+    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProductName));
+    ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
-    OnInitDialog();
+    SetUpLinks();
 }
 
 CAboutDlg::~CAboutDlg() = default;
 
-void CAboutDlg::DoDataExchange() {
+void CAboutDlg::SetUpLinks() {
     ui_->contactLink->PreSubclassWindow(services_);
     ui_->homeLink->PreSubclassWindow(services_);
-}
-
-bool CAboutDlg::OnInitDialog() {
-    DoDataExchange();
     CLink& contact = *ui_->contactLink;
     contact.tooltipOn = 1;
     contact.tooltipText = QStringLiteral("Send e-mail to support");
@@ -42,7 +39,6 @@ bool CAboutDlg::OnInitDialog() {
     home.tooltipText = QStringLiteral("Go to the home page");
     home.RegisterTooltip();
     home.target = WebAddress(kHomePageSetting).toString();
-    return true;
 }
 
 CLink& CAboutDlg::contactLink() { return *ui_->contactLink; }

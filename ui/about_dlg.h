@@ -19,13 +19,12 @@ public:
     CAboutDlg(PlatformServices& services, QWidget* parent);
     ~CAboutDlg() override;
 
-    bool OnInitDialog();
-
     CLink& contactLink();
     CLink& homeLink();
 
 private:
-    void DoDataExchange();
+    // Attaches both links to their texts, then gives each its tooltip and address.
+    void SetUpLinks();
 
     PlatformServices& services_;
     std::unique_ptr<Ui::CAboutDlg> ui_;

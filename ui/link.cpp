@@ -11,21 +11,23 @@
 
 namespace orvel {
 
-CLink::CLink(QWidget* parent) : QLabel(parent) {
-    InstallLinkAccessibility();
-    const QColor buttonFace = palette().color(QPalette::Button);
-    normalBackgroundColour = buttonFace;
-    hoverBackgroundColour = buttonFace;
-}
+namespace {
+
+// The text's colour, hovered or not.
+constexpr QRgb kTextColour = qRgb(0, 0, 250);
+
+}  // namespace
+
+CLink::CLink(QWidget* parent) : QLabel(parent) { InstallLinkAccessibility(); }
 
 void CLink::PreSubclassWindow(PlatformServices& services) {
     services_ = &services;
     setMouseTracking(true);  // hover needs moves without a button held
     normalFont_ = font();
-    normalFont_.setUnderline(underlineNormally != 0);
+    normalFont_.setUnderline(false);
     setFont(normalFont_);
     hoverFont_ = font();
-    hoverFont_.setUnderline(underlineOnHover != 0);
+    hoverFont_.setUnderline(true);
     SetTooltipText(text());
     RegisterTooltip();
     target = text();
@@ -95,25 +97,12 @@ void CLink::OnTimer() {
     }
 }
 
-QColor CLink::CtlColor() const { return hovering_ ? hoverTextColour : normalTextColour; }
-
-void CLink::OnEraseBkgnd(QPainter& painter) const {
-    const QRect client = rect();
-    if (hovering_) {
-        painter.fillRect(client, hoverBackgroundColour);
-        if (frameOnHover != 0) {
-            painter.setPen(frameColour);
-            painter.drawRect(client.adjusted(0, 0, -1, -1));
-        }
-    } else {
-        painter.fillRect(client, normalBackgroundColour);
-    }
-}
+void CLink::OnEraseBkgnd(QPainter& painter) const { painter.fillRect(rect(), palette().color(QPalette::Button)); }
 
 void CLink::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     OnEraseBkgnd(painter);
-    painter.setPen(CtlColor());
+    painter.setPen(QColor(kTextColour));
     style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), text(), QPalette::NoRole);
 }

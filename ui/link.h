@@ -1,6 +1,5 @@
 #pragma once
 #include <QBasicTimer>
-#include <QColor>
 #include <QCursor>
 #include <QFont>
 #include <QLabel>
@@ -12,8 +11,8 @@ namespace orvel {
 
 class PlatformServices;
 
-// A static text that shows itself as a hyperlink: link colours, underlined while the mouse is
-// over it, a hand cursor, a tooltip, and a click opens its target.
+// A static text that shows itself as a hyperlink: blue, underlined while the mouse is over it, a
+// hand cursor, a tooltip, and a click opens its target.
 class CLink : public QLabel {
     Q_OBJECT
 public:
@@ -34,15 +33,6 @@ public:
     QString tooltipText;
     QString target;
 
-    int underlineOnHover = 1;
-    int underlineNormally = 0;
-    int frameOnHover = 0;
-    QColor normalTextColour{0, 0, 250};
-    QColor hoverTextColour{0, 0, 250};
-    QColor normalBackgroundColour;
-    QColor hoverBackgroundColour;
-    QColor frameColour{50, 50, 50};
-
     // How often a hovered link looks whether the mouse has left it.
     static constexpr int kHoverTimerMs = 100;
 
@@ -56,7 +46,6 @@ protected:
 private:
     void OnMouseMove();
     void OnTimer();
-    QColor CtlColor() const;
     void OnEraseBkgnd(QPainter& painter) const;
 
     PlatformServices* services_ = nullptr;

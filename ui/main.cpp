@@ -7,6 +7,6 @@ int main(int argc, char** argv) {
     const bool chosen = orvel::ChoosePlatform(argc, argv);
     orvel::COrvelApp application(argc, argv);
     orvel::ForgetPlatformChoice(chosen);
-    application.InitInstance();
+    application.Run();
     return 0;
 }

@@ -1,97 +1,59 @@
+// The options menu in Qt: built from the entries table, marked as the logic says, and shown
+// below the Menu button.
 #include <QAction>
+#include <QActionGroup>
 
-#include "engine/settings.h"
-#include "ui/about_dlg.h"
-#include "ui/command_ids.h"
-#include "ui/font_description.h"
+#include <vector>
+
+#include "dialog/menu_commands.h"
 #include "ui/orvel_dlg.h"
 #include "ui/platform_services.h"
-#include "ui/web_address.h"
 #include "ui_orvel_dlg.h"
 
 namespace orvel {
 
-namespace {
-
-QAction* AddItem(QMenu& menu, const QString& label, int commandId) {
-    QAction* item = menu.addAction(label);
-    item->setData(commandId);
-    return item;
-}
-
-void AddRadioItem(QMenu& menu, QActionGroup& group, const QString& label, int commandId) {
-    QAction* item = AddItem(menu, label, commandId);
-    item->setCheckable(true);
-    group.addAction(item);
-}
-
-}  // namespace
-
 void COrvelDlg::BuildOptionsMenu() {
-    anglesMenu_.setTitle(QStringLiteral("Angles"));
-    AddRadioItem(anglesMenu_, anglesGroup_, QStringLiteral("Degrees"), kDegreesCommand);
-    AddRadioItem(anglesMenu_, anglesGroup_, QStringLiteral("Radians"), kRadiansCommand);
-
-    formatMenu_.setTitle(QStringLiteral("Format"));
-    AddRadioItem(formatMenu_, formatGroup_, QStringLiteral("Decimal"), kDecimalCommand);
-    AddRadioItem(formatMenu_, formatGroup_, QStringLiteral("Octal"), kOctalCommand);
-    AddRadioItem(formatMenu_, formatGroup_, QStringLiteral("Hex"), kHexCommand);
-    AddRadioItem(formatMenu_, formatGroup_, QStringLiteral("Exponent"), kExponentCommand);
-
-    roundMenu_.setTitle(QStringLiteral("Round"));
-    AddRadioItem(roundMenu_, roundGroup_, QStringLiteral("Auto"), kRoundAutoCommand);
-    roundMenu_.addSeparator();
-    for (int id = kRoundFirstDigitCommand; id <= kRoundLastDigitCommand; ++id) {
-        AddRadioItem(roundMenu_, roundGroup_, QString::number(id - kRoundFirstDigitCommand), id);
+    // The menu being filled, innermost last, each with the radio group of its items.
+    std::vector<std::pair<QMenu*, QActionGroup*>> open{{&optionsMenu_, nullptr}};
+    for (const MenuEntry& entry : OptionsMenuEntries()) {
+        QMenu& menu = *open.back().first;
+        switch (entry.kind) {
+        case MenuEntry::SubmenuStart: {
+            QMenu* submenu = menu.addMenu(QString::fromUtf8(entry.label));
+            open.emplace_back(submenu, new QActionGroup(submenu));
+            break;
+        }
+        case MenuEntry::SubmenuEnd:
+            if (open.size() > 1) open.pop_back();
+            break;
+        case MenuEntry::Separator:
+            menu.addSeparator();
+            break;
+        case MenuEntry::Command:
+        case MenuEntry::RadioItem: {
+            QAction* item = menu.addAction(QString::fromUtf8(entry.label));
+            item->setData(entry.commandId);
+            if (entry.kind == MenuEntry::RadioItem) {
+                item->setCheckable(true);
+                if (QActionGroup* group = open.back().second) group->addAction(item);
+                radioItems_.append(item);
+            }
+            break;
+        }
+        }
     }
-
-    optionsMenu_.addMenu(&roundMenu_);
-    optionsMenu_.addMenu(&anglesMenu_);
-    optionsMenu_.addMenu(&formatMenu_);
-    AddItem(optionsMenu_, QStringLiteral("Font..."), kFontCommand);
-    optionsMenu_.addSeparator();
-    AddItem(optionsMenu_, QStringLiteral("Help Topics"), kHelpTopicsCommand);
-    AddItem(optionsMenu_, QStringLiteral("About..."), kAboutCommand);
 }
 
-void COrvelDlg::MarkItem(QActionGroup& group, std::int64_t commandId) {
-    for (QAction* item : group.actions()) item->setChecked(item->data().toInt() == commandId);
+void COrvelDlg::MarkMenuItem(int firstId, int lastId, long long commandId) {
+    for (QAction* item : radioItems_) {
+        const int id = item->data().toInt();
+        if (id >= firstId && id <= lastId) item->setChecked(id == commandId);
+    }
 }
 
-void COrvelDlg::OnMenuButton() {
+void COrvelDlg::OnMenuClicked() {
     const QPoint bottomLeft = ui_->menuButton->mapToGlobal(QPoint(0, ui_->menuButton->height()));
-    if (QAction* chosen = services_.TrackPopupMenu(optionsMenu_, bottomLeft)) OnCommand(chosen->data().toInt());
-}
-
-void COrvelDlg::OnCommand(int commandId) {
-    if (commandId >= kRoundAutoCommand && commandId <= kRoundLastDigitCommand) {
-        MarkItem(roundGroup_, commandId);
-        calcSettings.roundingDigits = commandId - kRoundFirstDigitCommand;
-        OnResult();
-    } else if (commandId == kDegreesCommand || commandId == kRadiansCommand) {
-        MarkItem(anglesGroup_, commandId);
-        calcSettings.degrees = commandId == kDegreesCommand;
-        OnResult();
-    } else if (commandId >= kDecimalCommand && commandId <= kExponentCommand) {
-        MarkItem(formatGroup_, commandId);
-        calcSettings.numberFormat = commandId - kDecimalCommand;
-        OnResult();
-    } else if (commandId == kFontCommand) {
-        OnFontCommand();
-    } else if (commandId == kHelpTopicsCommand) {
-        services_.OpenAddress(HelpPageAddress());
-    } else if (commandId == kAboutCommand) {
-        CAboutDlg about(services_, this);
-        about.exec();
-    }
-}
-
-void COrvelDlg::OnFontCommand() {
-    const std::optional<QFont> chosen = services_.ChooseFont(this, boxFont_);
-    if (!chosen) return;
-    windowState_.font = DescriptionOfFont(*chosen);
-    boxFont_ = FontFromDescription(windowState_.font);
-    SetBoxFont(boxFont_);
+    if (QAction* chosen = services_.TrackPopupMenu(optionsMenu_, bottomLeft)) logic_.OnCommand(chosen->data().toInt());
 }
 
 }  // namespace orvel

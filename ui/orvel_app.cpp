@@ -2,8 +2,8 @@
 
 #include <QSessionManager>
 
+#include "dialog/product.h"
 #include "state/state_file.h"
-#include "ui/application_title.h"
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
 #include "ui/qt_platform_services.h"
@@ -13,8 +13,8 @@ namespace orvel {
 
 COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 
-bool COrvelApp::InitInstance() {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+void COrvelApp::Run() {
+    QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(WindowIcon());
 
@@ -29,11 +29,11 @@ bool COrvelApp::InitInstance() {
     });
 #if QT_CONFIG(sessionmanager)
     // The session manager may still cancel the logout: save as closing does, but stay open.
-    QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, &COrvelDlg::OnClose);
+    QObject::connect(&application_, &QGuiApplication::commitDataRequest, &dialog, [&dialog] { dialog.logic().OnClose(); });
 #endif
 
-    dialog.DoModal();
-    return false;
+    dialog.Start();
+    dialog.exec();
 }
 
 }  // namespace orvel

@@ -8,8 +8,8 @@ class COrvelApp {
 public:
     COrvelApp(int& argc, char** argv);
 
-    // Always false once the window has closed: there is no message loop beyond the window's.
-    bool InitInstance();
+    // Shows the window and returns once it has closed: there is no event loop beyond the window's.
+    void Run();
 
 private:
     QApplication application_;

@@ -1,20 +1,16 @@
 #pragma once
-#include <QActionGroup>
 #include <QDialog>
-#include <QFont>
 #include <QIcon>
+#include <QList>
 #include <QMenu>
-#include <QString>
 
-#include <cstdint>
 #include <memory>
-#include <string>
 
+#include "dialog/window_logic.h"
+#include "dialog/window_view.h"
 #include "state/state_file.h"
-#include "state/window_state.h"
-#include "ui/expression_history.h"
 
-class QLineEdit;
+class QAction;
 
 namespace Ui {
 class COrvelDlg;
@@ -24,31 +20,19 @@ namespace orvel {
 
 class PlatformServices;
 
-// The calculator window: expression box, result box, Result, the on-top toggle and Menu.
-class COrvelDlg : public QDialog {
+// The calculator window in Qt: expression box, result box, Result, the on-top toggle and Menu.
+// What the window does is its logic's; this class shows it and hands it the user's actions.
+class COrvelDlg : public QDialog, private WindowView {
     Q_OBJECT
 public:
     COrvelDlg(PlatformServices& services, StateFile stateFile);
     ~COrvelDlg() override;
 
-    // Initialises the window, then runs it modally until it closes.
-    int DoModal();
+    // Reads or sets the state and applies it. Once, before the window first shows.
+    void Start();
 
-    bool OnInitDialog();
-    void SetDefaultState();
-    void ApplyWindowState();
-    void OnResult();
-    static void SelectHint(QLineEdit& expressionBox, std::ptrdiff_t start, std::ptrdiff_t end);
-    void OnTopToggle();
-    bool OnHelpInfo();
-    void OnClose();
-
-    // Options menu, fonts and help.
-    void BuildOptionsMenu();
-    void OnMenuButton();
-    void OnCommand(int commandId);
-
-    const WindowState& windowState() const { return windowState_; }
+    WindowLogic& logic() { return logic_; }
+    const WindowLogic& logic() const { return logic_; }
     const QMenu& optionsMenu() const { return optionsMenu_; }
 
 protected:
@@ -57,35 +41,40 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool PreTranslateMessage(QEvent* event);
-    void UpdateData(bool saveAndValidate);
-    Rect CaptureWindowRect() const;
-    void PlaceWindow(Point position);
-    // The pin of "<": its icon and its checked state.
-    void ShowOnTopState();
-    void SetBoxFont(const QFont& font);
-    void OnFontCommand();
-    // Marks the item of commandId in group and clears the others; no mark when none has it.
-    static void MarkItem(QActionGroup& group, std::int64_t commandId);
+    // The user's actions, each handed to the logic.
+    void OnResultClicked();
+    void OnTopToggled(bool checked);
+    void OnMenuClicked();
+    void OnHelpKey();
+
+    void BuildOptionsMenu();
+
+    // WindowView.
+    std::u16string ExpressionText() const override;
+    void SetExpressionText(const std::u16string& text) override;
+    void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
+    void FocusExpressionBox() override;
+    void ShowResultText(const std::u16string& text) override;
+    void Beep() override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    Rect WindowRect() const override;
+    Rect DesktopRect() const override;
+    void PlaceWindow(Point position, bool onTop) override;
+    void ShowOnTopState(bool onTop) override;
+    void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void SetBoxFont(const FontDescription& font) override;
+    std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
+    void OpenHelpPage() override;
+    void ShowAboutBox() override;
 
     PlatformServices& services_;
     std::unique_ptr<Ui::COrvelDlg> ui_;
     QIcon appIcon_;
     QIcon onTopIcon_;
     QIcon notOnTopIcon_;
-    QString expressionText_;
-    QString resultText_;
-    QFont boxFont_;
     QMenu optionsMenu_;
-    QMenu roundMenu_;
-    QMenu formatMenu_;
-    QMenu anglesMenu_;
-    QActionGroup roundGroup_;
-    QActionGroup anglesGroup_;
-    QActionGroup formatGroup_;
-    StateFile stateFile_;
-    WindowState windowState_;
-    ExpressionHistory history_;
+    QList<QAction*> radioItems_;
+    WindowLogic logic_;
 };
 
 }  // namespace orvel

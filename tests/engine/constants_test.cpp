@@ -1,4 +1,5 @@
 // The fourteen named constants.
+#include <numbers>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,29 +17,34 @@ using test::RecordingNotifier;
 
 struct ConstantCase {
     std::string name;
-    std::string valueText;
+    double value;
+    double tolerance;  // of the stored text against the value
     std::string shownInAuto;
 };
 
+// The golden ratio's two are stored with three decimals; the others with more digits than a
+// double holds.
 const ConstantCase kConstants[] = {
-    {"fi", "1.618", "1.618"},
-    {"fi1", "0.618", "0.618"},
-    {"e", "2.71828182845904523536", "2.718281828459"},
-    {"log2e", "1.44269504088896340736", "1.442695040889"},
-    {"log10e", "0.434294481903251827651", "0.434294481903"},
-    {"ln2", "0.693147180559945309417", "0.69314718056"},
-    {"ln10", "2.30258509299404568402", "2.302585092994"},
-    {"pi", "3.14159265358979323846", "3.14159265359"},
-    {"pi2", "1.57079632679489661923", "1.570796326795"},   // pi/2, not 2pi
-    {"pi4", "0.785398163397448309616", "0.785398163397"},
-    {"pia", "0.318309886183790671538", "0.318309886184"},
-    {"pib", "0.636619772367581343076", "0.636619772368"},
-    {"sqrt2", "1.41421356237309504880", "1.414213562373"},
-    {"sqrt1", "0.707106781186547524401", "0.707106781187"},  // 1/sqrt(2)
+    {"fi", std::numbers::phi, 5e-4, "1.618"},
+    {"fi1", std::numbers::phi - 1, 5e-4, "0.618"},
+    {"e", std::numbers::e, 0, "2.718281828459"},
+    {"log2e", std::numbers::log2e, 0, "1.442695040889"},
+    {"log10e", std::numbers::log10e, 0, "0.434294481903"},
+    {"ln2", std::numbers::ln2, 0, "0.69314718056"},
+    {"ln10", std::numbers::ln10, 0, "2.302585092994"},
+    {"pi", std::numbers::pi, 0, "3.14159265359"},
+    {"pi2", std::numbers::pi / 2, 0, "1.570796326795"},  // pi/2, not 2pi
+    {"pi4", std::numbers::pi / 4, 0, "0.785398163397"},
+    {"pia", std::numbers::inv_pi, 0, "0.318309886184"},
+    {"pib", 2 * std::numbers::inv_pi, 0, "0.636619772368"},
+    {"sqrt2", std::numbers::sqrt2, 0, "1.414213562373"},
+    {"sqrt1", std::numbers::sqrt2 / 2, 0, "0.707106781187"},  // 1/sqrt(2)
 };
 
-TEST(LookupConstantTest, AnswersTheStoredTextOfEachConstant) {
-    for (const auto& [name, valueText, shown] : kConstants) EXPECT_EQ(LookupConstant(name), valueText) << name;
+TEST(LookupConstantTest, AnswersATextThatReadsAsTheConstant) {
+    for (const auto& [name, value, tolerance, shown] : kConstants) {
+        EXPECT_NEAR(ReadNumber(LookupConstant(name)), value, tolerance + value * 1e-16) << name;
+    }
 }
 
 TEST(LookupConstantTest, AnswersTheMarkerForAnyOtherName) {
@@ -52,7 +58,7 @@ class ConstantExpressionTest : public EngineTest {};
 
 TEST_F(ConstantExpressionTest, ShowsEachConstantRoundedToTwelveDecimals) {
     RecordingNotifier notifier;
-    for (const auto& [name, valueText, shown] : kConstants) {
+    for (const auto& [name, value, tolerance, shown] : kConstants) {
         const CalculationOutcome outcome = RunCalculation(name, settings, notifier);
         EXPECT_EQ(outcome.status, CalculationOutcome::Evaluated) << name;
         EXPECT_EQ(outcome.resultText, shown) << name;

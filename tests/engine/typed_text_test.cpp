@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/typed_text.h"
+#include "engine/unicode_text.h"
 #include "engine_test_support.h"
 
 namespace orvel {
@@ -47,6 +48,77 @@ TEST(SplitUtf8Test, GivesEachCharacterOneEngineByte) {
 TEST(SplitUtf8Test, PassesAsciiAsItIs) {
     EXPECT_EQ(SplitUtf8("2*(3+4)^2").engineText, "2*(3+4)^2");
     EXPECT_EQ(SplitUtf8("").engineText, "");
+}
+
+struct Utf16Case {
+    std::u16string text;
+    std::string engineText;
+    std::vector<std::string> characters;
+};
+
+TEST(SplitUtf16Test, GivesEachUnitOneEngineByteAndNamesItsCharacter) {
+    const Utf16Case cases[] = {
+        {u"\u00e9+1", "\x80+1", {"\xc3\xa9", "+", "1"}},                                    // latin-1
+        {u"2\u20ac", "2\x80", {"2", "\xe2\x82\xac"}},                                        // beyond latin-1
+        {u"\U0001F600" "1", "\x80\x80" "1", {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80", "1"}},  // a pair: two units
+        {std::u16string{char16_t(0xD800), u'1'}, "\x80" "1", {"\xef\xbf\xbd", "1"}},          // unpaired: U+FFFD
+        {std::u16string{char16_t(0xDC00), char16_t(0xD800)}, "\x80\x80", {"\xef\xbf\xbd", "\xef\xbf\xbd"}},
+    };
+    for (const auto& [text, engineText, characters] : cases) {
+        const TypedText typed = SplitUtf16(text);
+        EXPECT_EQ(typed.engineText, engineText);
+        EXPECT_EQ(typed.characters, characters);
+    }
+}
+
+TEST(SplitUtf16Test, PassesAsciiAsItIs) {
+    EXPECT_EQ(SplitUtf16(u"2*(3+4)^2").engineText, "2*(3+4)^2");
+    EXPECT_EQ(SplitUtf16(u"").engineText, "");
+}
+
+TEST(EndOutsideSurrogatePairTest, WidensAnEndBetweenTheHalvesOfAPair) {
+    const struct {
+        std::u16string text;
+        std::ptrdiff_t end;
+        std::ptrdiff_t widened;
+    } cases[] = {
+        {u"2+\U0001F600" "1", 3, 4},  // inside a pair
+        {u"2+\U0001F600" "1", 4, 4},  // after it
+        {u"2+\U0001F600" "1", 2, 2},  // before it
+        {u"abc", 2, 2},
+        {u"2\U0001F600", 3, 3},       // at the end
+        {u"\U0001F600", 0, 0},        // at the start
+    };
+    for (const auto& [text, end, widened] : cases) EXPECT_EQ(EndOutsideSurrogatePair(text, end), widened) << end;
+}
+
+TEST(HintRangeTest, KeepsTheRangeInTheTextAndThePairWhole) {
+    const struct {
+        std::ptrdiff_t start;
+        std::ptrdiff_t end;
+        std::ptrdiff_t from;
+        std::ptrdiff_t to;
+    } cases[] = {
+        {2, 3, 2, 4},     // the end inside the pair
+        {0, -1, 0, 6},    // -1: to the end of the text
+        {4, 4, 4, 4},     // a caret
+        {7, 9, 6, 6},     // past the end
+        {-3, 1, 0, 1},
+    };
+    const std::u16string text = u"2+\U0001F600" "1+";
+    for (const auto& [start, end, from, to] : cases) {
+        const TextRange range = HintRange(text, {HintKind::PasteNumber, {}, true, start, end});
+        EXPECT_EQ(range.from, from) << start << ", " << end;
+        EXPECT_EQ(range.to, to) << start << ", " << end;
+    }
+}
+
+TEST(UnicodeTextTest, ConvertsBetweenUtf8AndUtf16) {
+    const std::string utf8 = "2+\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80";
+    const std::u16string utf16 = u"2+\u00e9\u20ac\U0001F600";
+    EXPECT_EQ(Utf16FromUtf8(utf8), utf16);
+    EXPECT_EQ(Utf8FromUtf16(utf16), utf8);
+    EXPECT_EQ(Utf16FromUtf8("\xff" "1\xe2\x82"), u"\uFFFD" "1\uFFFD\uFFFD");  // no valid sequence: U+FFFD each
 }
 
 struct TypedCase {

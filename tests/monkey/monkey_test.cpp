@@ -11,20 +11,18 @@
 #include <optional>
 
 #include "tests/ui/dialog_under_test.h"
-#include "engine/settings.h"
+#include "dialog/product.h"
 #include "engine/typed_text.h"
 #include "fuzz/display_text_check.h"
 #include "random_input.h"
 #include "ui/about_dlg.h"
-#include "ui/application_title.h"
-#include "ui/typed_expression.h"
 
 namespace orvel {
 
 namespace {
 
 const QString kDivisionBox = QStringLiteral("Attention|Division to the zero!");
-const QString kImproperBox = QLatin1String(kApplicationTitle) + '|' + QLatin1String(kFailureText);
+const QString kImproperBox = QLatin1String(kProductName) + '|' + QLatin1String(MessageText(MessageKind::Failure).data());
 
 int FromEnvironment(const char* name, int fallback) {
     bool ok = false;
@@ -314,14 +312,15 @@ private slots:
             }
             // The request on the text as it stands, under the settings as they now are.
             CountingNotifier notifier;
-            const CalculationOutcome outcome = RunTypedCalculation(TypedTextOfBox(text), calcSettings, notifier);
+            const CalcSettings& settings = ui.dialog.logic().settings();
+            const CalculationOutcome outcome = RunTypedCalculation(SplitUtf16(text.toStdU16String()), settings, notifier);
             QStringList boxes(notifier.warnings, kDivisionBox);
             QString shown = before.result;
             int beeps = before.beeps;
             switch (outcome.status) {
             case CalculationOutcome::Evaluated:
                 shown = QString::fromStdString(outcome.resultText);
-                QVERIFY2(fuzz::IsDisplayText(outcome.resultText, calcSettings.roundingDigits, calcSettings.numberFormat),
+                QVERIFY2(fuzz::IsDisplayText(outcome.resultText, settings.roundingDigits, settings.numberFormat),
                          qPrintable("'" + shown + "' is no display text at " + where));
                 break;
             case CalculationOutcome::Rejected:

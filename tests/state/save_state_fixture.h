@@ -11,7 +11,7 @@ protected:
     TempFolder folder_;
     std::string path_ = folder_ / "dataclc.dat";
     StateFile file_{path_};
-    WindowState state_ = DefaultWindowState();
+    WindowState state_ = DefaultState().window;
     CalcSettings settings_;
 };
 

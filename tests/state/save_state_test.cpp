@@ -37,7 +37,7 @@ TEST(SaveStateElsewhereTest, ReadsOneFileAndSavesToTheOther) {
     fields.left = 300;
     WriteFile(folder / "beside", Encode(fields));
     StateFile file(folder / "beside", folder / "saved");
-    WindowState state = DefaultWindowState();
+    WindowState state = DefaultState().window;
     CalcSettings settings;
     ASSERT_TRUE(file.LoadState(state, settings, kDesktop));
     EXPECT_FALSE(state.onTop);
@@ -157,7 +157,7 @@ TEST_F(SaveStateTest, ConcurrentSavesNeverLeaveAMixedFile) {
     ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
     const auto saveRepeatedly = [&](const std::string& text) {
         StateFile copy(path_);
-        WindowState state = DefaultWindowState();
+        WindowState state = DefaultState().window;
         CalcSettings settings;
         copy.reservedText = text;
         for (int i = 0; i < 40; ++i) EXPECT_TRUE(copy.SaveState(state, settings, Rect{100, 200, 500, 300}));

@@ -11,6 +11,7 @@
 #include "recording_services.h"
 #include "ui/about_dlg.h"
 #include "ui/link.h"
+#include "orvel_version.h"
 #include "web_addresses.h"
 
 namespace orvel {
@@ -38,7 +39,7 @@ private slots:
     void textsOfTheBox_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::newRow("version") << "versionLabel" << "Orvel ver. 2.7";
+        QTest::newRow("version") << "versionLabel" << QStringLiteral("Orvel ver. " ORVEL_VERSION);
         QTest::newRow("home label") << "homeLabel" << "Home page:";
         QTest::newRow("contact label") << "contactLabel" << "Contact Form:";
         QTest::newRow("home link") << "homeLink" << QString::fromUtf8(kHomePageSetting);
@@ -98,7 +99,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
-        QTest::newRow("version") << "versionLabel" << QAccessible::StaticText << "Orvel ver. 2.7";
+        QTest::newRow("version") << "versionLabel" << QAccessible::StaticText << QStringLiteral("Orvel ver. " ORVEL_VERSION);
         QTest::newRow("home label") << "homeLabel" << QAccessible::StaticText << "Home page:";
         QTest::newRow("OK") << "okButton" << QAccessible::Button << "OK";
     }

@@ -1,11 +1,10 @@
-// What the window hands on: fonts to and from their stored description, the box text to the engine.
+// Fonts to and from their stored description.
 #include <QTest>
 
 #include <climits>
 
 #include "state/face_name.h"
 #include "ui/font_description.h"
-#include "ui/typed_expression.h"
 
 Q_DECLARE_METATYPE(orvel::FontDescription)
 
@@ -103,49 +102,6 @@ private slots:
         const QString family = QString(30, QLatin1Char('a')) + QStringLiteral("éb");
         const FontDescription description = DescriptionOfFont(QFont(family));
         QCOMPARE(QByteArray(description.faceName), QByteArray(30, 'a'));
-    }
-
-    void boxTextForTheEngine_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QByteArray>("engineText");
-        QTest::addColumn<QStringList>("characters");
-        QTest::newRow("ascii") << "2+3" << QByteArray("2+3") << QStringList{"2", "+", "3"};
-        QTest::newRow("latin-1") << QStringLiteral("é+1") << QByteArray("\x80+1") << QStringList{"é", "+", "1"};
-        QTest::newRow("beyond latin-1") << QStringLiteral("2€") << QByteArray("2\x80") << QStringList{"2", "€"};
-        QTest::newRow("surrogate pair") << QStringLiteral("😀1") << QByteArray("\x80\x80" "1")
-                                        << QStringList{"😀", "😀", "1"};
-        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("1") << QByteArray("\x80" "1")
-                                        << QStringList{"?", "1"};
-    }
-
-    void boxTextForTheEngine() {
-        QFETCH(QString, box);
-        QFETCH(QByteArray, engineText);
-        QFETCH(QStringList, characters);
-        const TypedText typed = TypedTextOfBox(box);
-        QCOMPARE(QByteArray::fromStdString(typed.engineText), engineText);
-        QStringList typedCharacters;
-        for (const std::string& character : typed.characters) typedCharacters << QString::fromStdString(character);
-        QCOMPARE(typedCharacters, characters);
-    }
-
-    void selectionEndsOutsideSurrogatePairs_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("end");
-        QTest::addColumn<int>("widened");
-        QTest::newRow("inside a pair") << QStringLiteral("2+😀1") << 3 << 4;
-        QTest::newRow("after a pair") << QStringLiteral("2+😀1") << 4 << 4;
-        QTest::newRow("before a pair") << QStringLiteral("2+😀1") << 2 << 2;
-        QTest::newRow("plain text") << "abc" << 2 << 2;
-        QTest::newRow("at the end") << QStringLiteral("2😀") << 3 << 3;
-        QTest::newRow("at the start") << QStringLiteral("😀") << 0 << 0;
-    }
-
-    void selectionEndsOutsideSurrogatePairs() {
-        QFETCH(QString, text);
-        QFETCH(int, end);
-        QFETCH(int, widened);
-        QCOMPARE(EndOutsideSurrogatePair(text, end), qsizetype(widened));
     }
 };
 

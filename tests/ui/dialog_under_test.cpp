@@ -3,13 +3,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include "engine/settings.h"
 
 namespace orvel {
 
 DialogUnderTest::DialogUnderTest(const QString& stateFile) : dialog(services, StateFile(stateFile.toStdString())) {
-    calcSettings = CalcSettings{};  // as at the start of a new process
-    dialog.OnInitDialog();
+    dialog.Start();
     dialog.show();
     dialog.activateWindow();
     shown = QTest::qWaitForWindowActive(&dialog);

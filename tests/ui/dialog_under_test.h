@@ -14,8 +14,8 @@
 
 namespace orvel {
 
-// The calculator window of a fresh process (default calculation settings) with its state file
-// at stateFile, initialised, shown and active, its platform services recorded.
+// The calculator window with its state file at stateFile, started, shown and active, its
+// platform services recorded.
 class DialogUnderTest {
 public:
     explicit DialogUnderTest(const QString& stateFile);

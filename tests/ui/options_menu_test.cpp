@@ -7,9 +7,8 @@
 
 
 #include "dialog_under_test.h"
-#include "engine/settings.h"
 #include "ui/about_dlg.h"
-#include "ui/command_ids.h"
+#include "dialog/menu_commands.h"
 
 namespace orvel {
 
@@ -79,26 +78,14 @@ private slots:
         QTest::addColumn<int>("numberFormat");
         QTest::addColumn<QStringList>("marks");
 
+        // The Qt menu's side: the marks in its radio groups and the recomputation; every option's
+        // rules are the window logic's tests.
         QTest::newRow("Round 2") << "" << "2" << "10/3" << "3.33" << 2 << false << 0
                                  << QStringList{"2 (32)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round 0") << "" << "0" << "10/3" << "3" << 0 << false << 0
-                                 << QStringList{"0 (30)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round 9") << "" << "9" << "10/3" << "3.333333333" << 9 << false << 0
-                                 << QStringList{"9 (39)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Round Auto") << "2" << "Auto" << "10/3" << "3.333333333333" << -1 << false << 0
-                                    << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Degrees") << "" << "Degrees" << "sin(30)" << "0.5" << -1 << true << 0
-                                 << QStringList{"Auto (29)", "Degrees (40)", "Decimal (45)"};
-        QTest::newRow("Radians") << "Degrees" << "Radians" << "sin(30)" << "-0.988031624093" << -1 << false << 0
-                                 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
-        QTest::newRow("Octal") << "" << "Octal" << "8" << "010" << -1 << false << 1
-                               << QStringList{"Auto (29)", "Radians (41)", "Octal (46)"};
+        QTest::newRow("Radians after Degrees") << "Degrees" << "Radians" << "sin(30)" << "-0.988031624093" << -1
+                                               << false << 0 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
         QTest::newRow("Hex") << "" << "Hex" << "255.9" << "0xff" << -1 << false << 2
                              << QStringList{"Auto (29)", "Radians (41)", "Hex (47)"};
-        QTest::newRow("Exponent") << "" << "Exponent" << "1500" << "1.500000e+003" << -1 << false << 3
-                                  << QStringList{"Auto (29)", "Radians (41)", "Exponent (48)"};
-        QTest::newRow("Decimal") << "Hex" << "Decimal" << "255.9" << "255.9" << -1 << false << 0
-                                 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
     }
 
     void optionItemsSetMarkAndRecompute() {
@@ -118,30 +105,12 @@ private slots:
         ui.resultBox().clear();
         ui.ChooseFromMenu(command);
 
-        QCOMPARE(calcSettings.roundingDigits, roundingDigits);
-        QCOMPARE(calcSettings.degrees, degrees);
-        QCOMPARE(calcSettings.numberFormat, numberFormat);
+        QCOMPARE(ui.dialog.logic().settings().roundingDigits, roundingDigits);
+        QCOMPARE(ui.dialog.logic().settings().degrees, degrees);
+        QCOMPARE(ui.dialog.logic().settings().numberFormat, numberFormat);
         QCOMPARE(Marks(ui.dialog.optionsMenu()), marks);
         QCOMPARE(ui.resultBox().text(), shown);  // without pressing Result
         QCOMPARE(QApplication::focusWidget(), &ui.expressionBox());
-    }
-
-    void markedItemChosenAgainStillRecomputes() {
-        DialogUnderTest ui(StateFile());
-        ui.expressionBox().setText(QStringLiteral("1/0"));
-        ui.ChooseFromMenu(QStringLiteral("Radians"));
-        ui.ChooseFromMenu(QStringLiteral("Radians"));
-        QCOMPARE(ui.services.boxes.size(), 2);  // one division warning per recomputation
-        QCOMPARE(Marks(ui.dialog.optionsMenu()), (QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"}));
-    }
-
-    void optionWithEmptyBoxGivesTheHintAndStaysChosen() {
-        DialogUnderTest ui(StateFile());
-        ui.ChooseFromMenu(QStringLiteral("2"));
-        QCOMPARE(ui.resultBox().text(), QStringLiteral("Enter expression    "));
-        QCOMPARE(ui.services.beeps, 1);
-        QCOMPARE(calcSettings.roundingDigits, 2);
-        QCOMPARE(Marks(ui.dialog.optionsMenu()).first(), QStringLiteral("2 (32)"));
     }
 
     void fontOkSetsBothBoxesAndTheState() {
@@ -164,26 +133,13 @@ private slots:
             QVERIFY(box->font().underline() && box->font().strikeOut());
         }
         QVERIFY(ui.resultButton().font() != ui.expressionBox().font());  // the buttons keep theirs
-        const FontDescription& font = ui.dialog.windowState().font;
+        const FontDescription& font = ui.dialog.logic().windowState().font;
         QCOMPARE(QString::fromUtf8(font.faceName), QStringLiteral("DejaVu Serif"));
         QCOMPARE(font.height, -19);
         QCOMPARE(font.weight, 700);
         QCOMPARE(font.italic, 1);
         QCOMPARE(font.underline, 1);
         QCOMPARE(font.strikeOut, 1);
-    }
-
-    void fontCancelChangesNothing() {
-        DialogUnderTest ui(StateFile());
-        const QFont before = ui.expressionBox().font();
-        const QByteArray stateBefore(reinterpret_cast<const char*>(&ui.dialog.windowState().font),
-                                     sizeof(FontDescription));
-        ui.ChooseFromMenu(QStringLiteral("Font..."));
-        QCOMPARE(ui.services.fontDialogStarts.size(), std::size_t{1});
-        QCOMPARE(ui.expressionBox().font(), before);
-        QCOMPARE(ui.resultBox().font(), before);
-        QCOMPARE(QByteArray(reinterpret_cast<const char*>(&ui.dialog.windowState().font), sizeof(FontDescription)),
-                 stateBefore);
     }
 
     void helpTopicsOpensTheHelpPage() {

@@ -1,4 +1,5 @@
-// The calculator window: requests and their three outcomes, keys, the on-top toggle, the form.
+// The calculator window in Qt: outcomes in the real boxes, scrolling, keys, the on-top toggle, the
+// form and what screen readers see.
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -8,7 +9,7 @@
 
 
 #include "dialog_under_test.h"
-#include "ui/command_ids.h"
+#include "dialog/menu_commands.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "web_addresses.h"
@@ -31,33 +32,17 @@ private slots:
         const QStringList none;
         const QString divide = QStringLiteral("Attention|Division to the zero!");
         const QStringList improper{QStringLiteral("Orvel|Encountered an improper argument.")};
-        // Evaluated: the value, the expression as typed, focus back in the expression box.
-        QTest::newRow("blanks and commas") << "1 , 5 + 2" << "3.5" << "" << 1 << 0 << none << true;
-        QTest::newRow("digits joined") << "2 3" << "23" << "" << 1 << 0 << none << true;
-        QTest::newRow("constant joined") << "pi 2" << "1.570796326795" << "" << 1 << 0 << none << true;
+        // The window's side of each outcome; every outcome's rules are the window logic's tests.
+        QTest::newRow("value") << "1 , 5 + 2" << "3.5" << "" << 1 << 0 << none << true;
         QTest::newRow("division by zero") << "5/0" << "0" << "" << 1 << 0 << QStringList{divide} << true;
-        QTest::newRow("two divisions by zero") << "1/0+1/0" << "0" << "" << 1 << 0 << QStringList{divide, divide}
-                                               << true;
-        // Rejected: the hint, the fault selected in the text as typed, one beep.
-        QTest::newRow("empty") << "" << "Enter expression    " << "" << 0 << 1 << none << true;
-        QTest::newRow("blanks only") << "   " << "Enter expression    " << "   " << 3 << 1 << none << true;
-        QTest::newRow("after leading blanks") << "  *2" << "Paste number here   " << "" << 2 << 1 << none << true;
-        QTest::newRow("before trailing blanks") << "2+  " << "Paste number here   " << "" << 2 << 1 << none << true;
-        QTest::newRow("signs apart") << "2 +  * 3" << " Together '+*'  " << "+  *" << 6 << 1 << none << true;
-        QTest::newRow("unknown constant") << "pie+1" << "Unknown constant" << "pie" << 3 << 1 << none << true;
-        QTest::newRow("unknown function") << "foo (2)" << "Unknown function" << "foo " << 4 << 1 << none << true;
-        QTest::newRow("after a comma") << "1,5 $" << "Unknown symbol '$'" << "$" << 5 << 1 << none << true;
-        QTest::newRow("latin-1 letter") << QStringLiteral("2+é") << QStringLiteral("Unknown symbol 'é'")
-                                        << QStringLiteral("é") << 3 << 1 << none << true;
-        QTest::newRow("outside latin-1") << QStringLiteral("2+€") << QStringLiteral("Unknown symbol '€'")
-                                         << QStringLiteral("€") << 3 << 1 << none << true;
+        QTest::newRow("hint with a range") << "2 +  * 3" << " Together '+*'  " << "+  *" << 6 << 1 << none << true;
+        QTest::newRow("hint with a caret") << "  *2" << "Paste number here   " << "" << 2 << 1 << none << true;
         QTest::newRow("surrogate pair") << QStringLiteral("2+😀1") << QStringLiteral("Unknown symbol '😀'")
                                         << QStringLiteral("😀") << 4 << 1 << none << true;
         // Parenthesis hints change only the result box.
         QTest::newRow("missing close") << "(2" << "Missing ')'" << "" << 1 << 1 << none << false;
         // Failed: the error box; nothing written back, no beep, no focus change.
         QTest::newRow("function without argument") << "sin()" << "before" << "" << 1 << 0 << improper << false;
-        QTest::newRow("operator after a function") << "sin(*2)" << "before" << "" << 1 << 0 << improper << false;
     }
 
     void resultOutcomes() {
@@ -213,14 +198,14 @@ private slots:
         QWidget& focused = ui.control(control);
         focused.setFocus();
         QTest::keyClick(&focused, Qt::Key_F1);
-        ui.dialog.OnCommand(kHelpTopicsCommand);
+        ui.dialog.logic().OnCommand(kHelpTopicsCommand);
         QCOMPARE(ui.services.opened.size(), std::size_t{2});
         QCOMPARE(ui.services.opened[0], ui.services.opened[1]);  // F1 does what "Help Topics" does
     }
 
     void helpPageIsTheSettingOrTheShippedPage() {
         DialogUnderTest ui(StateFile());
-        ui.dialog.OnCommand(kHelpTopicsCommand);
+        ui.dialog.logic().OnCommand(kHelpTopicsCommand);
         QCOMPARE(ui.services.opened.size(), std::size_t{1});
         const QUrl help = ui.services.opened[0];
         if (kHelpPageSetting[0] != '\0') {
@@ -288,11 +273,11 @@ private slots:
 
         for (const bool expectOnTop : {false, true}) {
             QTest::mouseClick(&ui.topToggle(), Qt::LeftButton);
-            QCOMPARE(ui.dialog.windowState().onTop, expectOnTop);
+            QCOMPARE(ui.dialog.logic().windowState().onTop, expectOnTop);
             QCOMPARE(ui.topToggle().isChecked(), expectOnTop);
-            ui.dialog.OnTopToggle();  // not through a click: the checked state still follows
+            ui.dialog.logic().OnTopToggle();  // not through a click: the checked state still follows
             QCOMPARE(ui.topToggle().isChecked(), !expectOnTop);
-            ui.dialog.OnTopToggle();
+            ui.dialog.logic().OnTopToggle();
             QCOMPARE(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
             QCOMPARE(ui.dialog.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
             QCOMPARE(IconImage(ui.topToggle().icon()), expectOnTop ? onTop : notOnTop);
@@ -300,6 +285,34 @@ private slots:
             QCOMPARE(ui.dialog.frameGeometry(), frame);
             QCOMPARE(QApplication::focusWidget(), &ui.expressionBox());
         }
+    }
+
+    void upAndDownInTheExpressionBoxRecall() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QLineEdit& box = ui.expressionBox();
+        for (const char* text : {"1+1", "2+2"}) {
+            box.setText(QString::fromLatin1(text));
+            QTest::keyClick(&box, Qt::Key_Return);
+        }
+        box.setText(QStringLiteral("3*"));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(box.text(), QStringLiteral("2+2"));
+        QCOMPARE(box.cursorPosition(), 3);
+        QTest::keyClick(&box, Qt::Key_Up, Qt::KeypadModifier);  // the keypad's 8 as an arrow
+        QCOMPARE(box.text(), QStringLiteral("1+1"));
+        QTest::keyClick(&box, Qt::Key_Down, Qt::ShiftModifier);  // another key: the box's own
+        QCOMPARE(box.text(), QStringLiteral("1+1"));
+        QTest::keyClick(&ui.resultBox(), Qt::Key_Down);  // only the expression box recalls
+        QCOMPARE(box.text(), QStringLiteral("1+1"));
+        QTest::keyClick(&box, Qt::Key_Down);
+        QTest::keyClick(&box, Qt::Key_Down);
+        QCOMPARE(box.text(), QStringLiteral("3*"));
+        QTest::keyClick(&box, Qt::Key_Up);
+        QTest::keyClick(&ui.resultButton(), Qt::Key_Escape);  // Escape from any control ends the recall
+        QCOMPARE(box.text(), QString());
+        QTest::keyClick(&box, Qt::Key_Down);
+        QCOMPARE(box.text(), QString());
     }
 
     void formKeepsTheTemplateAtAnyFontSize_data() {
@@ -389,7 +402,7 @@ private slots:
                                       QAccessibleActionInterface::toggleAction()}) {
             expectOnTop = !expectOnTop;
             toggle->actionInterface()->doAction(action);
-            QTRY_COMPARE(ui.dialog.windowState().onTop, expectOnTop);
+            QTRY_COMPARE(ui.dialog.logic().windowState().onTop, expectOnTop);
             QCOMPARE(toggle->state().checked, expectOnTop);
             QCOMPARE(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint), expectOnTop);
         }

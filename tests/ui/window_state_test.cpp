@@ -1,4 +1,5 @@
-// The window's state across runs: first start, restart, closing, and state files of any content.
+// The window's state across runs in Qt: the frame, the flags, the pin, the fonts and the menu marks
+// after a first start, a restart and state files of any content; every close path saves.
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -6,9 +7,8 @@
 
 
 #include "dialog_under_test.h"
-#include "engine/settings.h"
 #include "state_test_support.h"
-#include "ui/command_ids.h"
+#include "dialog/menu_commands.h"
 #include "ui/icons.h"
 
 namespace orvel {
@@ -41,36 +41,22 @@ private slots:
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
         QCOMPARE(ui.dialog.frameGeometry().topLeft(), CentredFrame(ui));
-        QVERIFY(ui.dialog.windowState().onTop);
+        QVERIFY(ui.dialog.logic().windowState().onTop);
         QVERIFY(ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(IconImage(ui.topToggle().icon()), IconImage(LoadIcon(kOnTopIcon)));
         for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
             QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
             QCOMPARE(box->font().pixelSize(), 13);
         }
-        const FontDescription& font = ui.dialog.windowState().font;
+        const FontDescription& font = ui.dialog.logic().windowState().font;
         QCOMPARE(QString::fromUtf8(font.faceName), QStringLiteral("Verdana"));
         QCOMPARE(font.height, -13);
         QCOMPARE(font.weight, 0);
-        QCOMPARE(calcSettings.roundingDigits, -1);
-        QCOMPARE(calcSettings.numberFormat, 0);
-        QVERIFY(!calcSettings.degrees);
+        QCOMPARE(ui.dialog.logic().settings().roundingDigits, -1);
+        QCOMPARE(ui.dialog.logic().settings().numberFormat, 0);
+        QVERIFY(!ui.dialog.logic().settings().degrees);
         QCOMPARE(CheckedIds(ui), (QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand}));
         QVERIFY(!QFile::exists(StateFile()));  // nothing is written before the window closes
-    }
-
-    void closingAfterAFirstStartWritesTheDefaultRecord() {
-        {
-            DialogUnderTest ui(StateFile());
-            QVERIFY(ui.shown);
-            ui.dialog.move(100, 200);
-            ui.dialog.close();
-        }
-        QFile file(StateFile());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().toHex(' '),
-                 QByteArray("01 00 00 00 00 ff ff ff ff 00 00 00 00 64 00 00 00 c8 00 00 00 07 "
-                            "56 65 72 64 61 6e 61 f3 ff ff ff 00 00 00 00 00 00 00"));
     }
 
     void everyClosePathSaves_data() {
@@ -115,12 +101,12 @@ private slots:
         }
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
-        QVERIFY(!ui.dialog.windowState().onTop);
+        QVERIFY(!ui.dialog.logic().windowState().onTop);
         QVERIFY(!ui.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(IconImage(ui.topToggle().icon()), IconImage(LoadIcon(kNotOnTopIcon)));
-        QCOMPARE(calcSettings.roundingDigits, 3);
-        QCOMPARE(calcSettings.numberFormat, 2);
-        QVERIFY(calcSettings.degrees);
+        QCOMPARE(ui.dialog.logic().settings().roundingDigits, 3);
+        QCOMPARE(ui.dialog.logic().settings().numberFormat, 2);
+        QVERIFY(ui.dialog.logic().settings().degrees);
         QCOMPARE(CheckedIds(ui), (QList<int>{33, kDegreesCommand, kHexCommand}));
         QCOMPARE(ui.dialog.frameGeometry().topLeft(), QPoint(150, 120));
         for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
@@ -138,8 +124,6 @@ private slots:
 
         const QByteArray good = Record(0, 3, 1, 300, 250, "Arial", -15, 1, 700, 1);
         QTest::newRow("complete") << good << false << QList<int>{33, kDegreesCommand, kOctalCommand};
-        QTest::newRow("degrees byte missing") << good.left(good.size() - 1) << true
-                                              << QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand};
         QTest::newRow("empty") << QByteArray() << true
                                << QList<int>{kRoundAutoCommand, kRadiansCommand, kDecimalCommand};
         QTest::newRow("values without an item") << Record(1, 57, -4, 300, 250, "Arial", -15, 0, 400, 0) << false
@@ -159,8 +143,8 @@ private slots:
         QVERIFY(ui.shown);
         QCOMPARE(CheckedIds(ui), marks);
         if (defaults) {
-            QVERIFY(ui.dialog.windowState().onTop);
-            QCOMPARE(QString::fromUtf8(ui.dialog.windowState().font.faceName), QStringLiteral("Verdana"));
+            QVERIFY(ui.dialog.logic().windowState().onTop);
+            QCOMPARE(QString::fromUtf8(ui.dialog.logic().windowState().font.faceName), QStringLiteral("Verdana"));
         }
         ComputesAndCloses(ui);
         QVERIFY(QFile::exists(StateFile()));
@@ -189,7 +173,7 @@ private slots:
         WriteStateFile(Record(1, 2, 0, -32000, -32000, "Arial", -15, 0, 400, 0));
         DialogUnderTest ui(StateFile());
         QCOMPARE(ui.dialog.frameGeometry().topLeft(), CentredFrame(ui));
-        QCOMPARE(calcSettings.roundingDigits, 2);  // the other values are used
+        QCOMPARE(ui.dialog.logic().settings().roundingDigits, 2);  // the other values are used
         QCOMPARE(ui.expressionBox().font().family(), QStringLiteral("Arial"));
     }
 

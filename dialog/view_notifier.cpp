@@ -1,0 +1,9 @@
+#include "dialog/view_notifier.h"
+
+#include "dialog/window_view.h"
+
+namespace orvel {
+
+void ViewNotifier::ShowWarning(const std::string& text, const std::string& caption) { view_.ShowErrorBox(caption, text); }
+
+}  // namespace orvel

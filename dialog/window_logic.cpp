@@ -1,0 +1,139 @@
+#include "dialog/window_logic.h"
+
+#include <utility>
+
+#include "dialog/menu_commands.h"
+#include "dialog/product.h"
+#include "dialog/view_notifier.h"
+#include "dialog/window_view.h"
+#include "engine/typed_text.h"
+#include "engine/unicode_text.h"
+#include "state/placement.h"
+
+namespace orvel {
+
+WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
+    : view_(view), stateFile_(std::move(stateFile)), settings_(DefaultState().settings) {}
+
+void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
+    windowState_.windowRect = capturedWindowRect;
+    if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
+    ApplyWindowState();
+    view_.FocusExpressionBox();
+}
+
+void WindowLogic::SetDefaultState() {
+    const StoredState defaults = DefaultState();
+    windowState_.onTop = defaults.window.onTop;
+    stateFile_.reservedInteger = 0;
+    // A failed load never reaches the degrees byte, the last field: degrees keeps its start value
+    // either way.
+    settings_ = defaults.settings;
+    windowState_.position = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
+    windowState_.font = defaults.window.font;
+}
+
+void WindowLogic::ApplyWindowState() {
+    view_.SetBoxFont(windowState_.font);
+    view_.ShowOnTopState(windowState_.onTop);
+    view_.PlaceWindow(windowState_.position, windowState_.onTop);
+    MarkOptions();
+}
+
+void WindowLogic::OnResultCommand() {
+    // Only the Result command adds to the history, not a recomputation after an option change.
+    history_.Add(view_.ExpressionText());
+    OnResult();
+}
+
+void WindowLogic::OnResult() {
+    const std::u16string expression = view_.ExpressionText();
+    ViewNotifier notifier(view_);
+    const CalculationOutcome outcome = RunTypedCalculation(SplitUtf16(expression), settings_, notifier);
+    switch (outcome.status) {
+    case CalculationOutcome::Rejected:
+        if (outcome.hint.hasSelection) SelectHint(expression, outcome.hint);
+        view_.ShowResultText(Utf16FromUtf8(HintText(outcome.hint)));
+        view_.Beep();
+        break;
+    case CalculationOutcome::Evaluated:
+        view_.ShowResultText(Utf16FromUtf8(outcome.resultText));
+        view_.FocusExpressionBox();
+        break;
+    case CalculationOutcome::Failed:
+        // Both boxes keep what they showed; no beep, no focus change.
+        view_.ShowErrorBox(kProductName, std::string(MessageText(MessageKind::Failure)));
+        break;
+    }
+}
+
+void WindowLogic::SelectHint(const std::u16string& text, const ExpressionHint& hint) {
+    const TextRange range = HintRange(text, hint);
+    view_.SelectExpressionRange(range.from, range.to);
+    view_.FocusExpressionBox();
+}
+
+void WindowLogic::OnTopToggle() {
+    windowState_.windowRect = view_.WindowRect();
+    windowState_.onTop = !windowState_.onTop;
+    view_.PlaceWindow({windowState_.windowRect.left, windowState_.windowRect.top}, windowState_.onTop);
+    view_.ShowOnTopState(windowState_.onTop);
+    view_.FocusExpressionBox();
+}
+
+void WindowLogic::OnEscape() {
+    view_.SetExpressionText(std::u16string());
+    history_.EndRecall();
+}
+
+void WindowLogic::OnRecallPrevious() {
+    if (const auto text = history_.Previous(view_.ExpressionText())) view_.SetExpressionText(*text);
+}
+
+void WindowLogic::OnRecallNext() {
+    if (const auto text = history_.Next()) view_.SetExpressionText(*text);
+}
+
+void WindowLogic::OnCommand(int commandId) {
+    if (commandId >= kRoundAutoCommand && commandId <= kRoundLastDigitCommand) {
+        view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand, commandId);
+        settings_.roundingDigits = commandId - kRoundFirstDigitCommand;
+        OnResult();
+    } else if (commandId == kDegreesCommand || commandId == kRadiansCommand) {
+        view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, commandId);
+        settings_.degrees = commandId == kDegreesCommand;
+        OnResult();
+    } else if (commandId >= kDecimalCommand && commandId <= kExponentCommand) {
+        view_.MarkMenuItem(kDecimalCommand, kExponentCommand, commandId);
+        settings_.numberFormat = commandId - kDecimalCommand;
+        OnResult();
+    } else if (commandId == kFontCommand) {
+        OnFontCommand();
+    } else if (commandId == kHelpTopicsCommand) {
+        view_.OpenHelpPage();
+    } else if (commandId == kAboutCommand) {
+        view_.ShowAboutBox();
+    }
+}
+
+void WindowLogic::OnHelpInfo() { OnCommand(kHelpTopicsCommand); }
+
+void WindowLogic::OnClose() { stateFile_.SaveState(windowState_, settings_, view_.WindowRect()); }
+
+void WindowLogic::OnFontCommand() {
+    const std::optional<FontDescription> chosen = view_.ChooseFont(windowState_.font);
+    if (!chosen) return;
+    windowState_.font = *chosen;
+    view_.SetBoxFont(windowState_.font);
+}
+
+void WindowLogic::MarkOptions() {
+    // A stored value without an item leaves its group unmarked.
+    view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, kRadiansCommand - (settings_.degrees ? 1 : 0));
+    view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand,
+                       static_cast<long long>(settings_.roundingDigits) + kRoundFirstDigitCommand);
+    view_.MarkMenuItem(kDecimalCommand, kExponentCommand,
+                       static_cast<long long>(settings_.numberFormat) + kDecimalCommand);
+}
+
+}  // namespace orvel

@@ -1,7 +1,0 @@
-#include "settings.h"
-
-namespace orvel {
-
-CalcSettings calcSettings;
-
-}  // namespace orvel

@@ -1,0 +1,88 @@
+#include "recording_view.h"
+
+namespace orvel::test {
+
+void RecordingView::SetExpressionText(const std::u16string& text) {
+    calls.push_back("SetExpressionText");
+    expression = text;
+    selectionStart = caret = static_cast<std::ptrdiff_t>(text.size());
+}
+
+void RecordingView::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) {
+    calls.push_back("SelectExpressionRange");
+    selectionStart = from;
+    caret = to;
+}
+
+void RecordingView::FocusExpressionBox() {
+    calls.push_back("FocusExpressionBox");
+    expressionFocused = true;
+}
+
+void RecordingView::ShowResultText(const std::u16string& text) {
+    calls.push_back("ShowResultText");
+    result = text;
+}
+
+void RecordingView::Beep() {
+    calls.push_back("Beep");
+    ++beeps;
+}
+
+void RecordingView::ShowErrorBox(const std::string& caption, const std::string& text) {
+    calls.push_back("ShowErrorBox");
+    boxes.push_back(caption + "|" + text);
+}
+
+void RecordingView::PlaceWindow(Point position, bool onTop) {
+    calls.push_back("PlaceWindow");
+    window = {position.x, position.y, position.x + window.right - window.left, position.y + window.bottom - window.top};
+    placedOnTop = onTop;
+}
+
+void RecordingView::ShowOnTopState(bool onTop) {
+    calls.push_back("ShowOnTopState");
+    pin = onTop;
+}
+
+void RecordingView::MarkMenuItem(int firstId, int lastId, long long commandId) {
+    calls.push_back("MarkMenuItem");
+    marks[firstId] = commandId >= firstId && commandId <= lastId ? std::optional(commandId) : std::nullopt;
+}
+
+void RecordingView::SetBoxFont(const FontDescription& font) {
+    calls.push_back("SetBoxFont");
+    boxFont = font;
+}
+
+std::optional<FontDescription> RecordingView::ChooseFont(const FontDescription& current) {
+    calls.push_back("ChooseFont");
+    fontDialogStarts.push_back(current);
+    return fontChoice;
+}
+
+void RecordingView::OpenHelpPage() {
+    calls.push_back("OpenHelpPage");
+    ++helpPages;
+}
+
+void RecordingView::ShowAboutBox() {
+    calls.push_back("ShowAboutBox");
+    ++aboutBoxes;
+}
+
+std::vector<long long> RecordingView::Marks() const {
+    std::vector<long long> marked;
+    for (const auto& [firstId, id] : marks) {
+        if (id) marked.push_back(*id);
+    }
+    return marked;
+}
+
+void RecordingView::Type(const std::u16string& text) {
+    expression = text;
+    selectionStart = caret = static_cast<std::ptrdiff_t>(text.size());
+    expressionFocused = true;
+}
+
+}  // namespace orvel::test

@@ -1,0 +1,63 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dialog/window_view.h"
+
+namespace orvel::test {
+
+// A window without a toolkit: it keeps what the logic shows, answers the modal questions from
+// prepared choices and logs every call in order, so that tests read like what a user would see.
+class RecordingView : public WindowView {
+public:
+    std::u16string ExpressionText() const override { return expression; }
+    void SetExpressionText(const std::u16string& text) override;
+    void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
+    void FocusExpressionBox() override;
+    void ShowResultText(const std::u16string& text) override;
+    void Beep() override;
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    Rect WindowRect() const override { return window; }
+    Rect DesktopRect() const override { return desktop; }
+    void PlaceWindow(Point position, bool onTop) override;
+    void ShowOnTopState(bool onTop) override;
+    void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void SetBoxFont(const FontDescription& font) override;
+    std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
+    void OpenHelpPage() override;
+    void ShowAboutBox() override;
+
+    // The marked item of every group, in menu order (Round, Angles, Format); a group without a
+    // mark is left out.
+    std::vector<long long> Marks() const;
+    // Types text as the user would: it replaces the box's text, caret at its end, focus in the box.
+    void Type(const std::u16string& text);
+
+    // What the window shows.
+    std::u16string expression;
+    std::ptrdiff_t selectionStart = 0;
+    std::ptrdiff_t caret = 0;
+    std::u16string result;
+    bool expressionFocused = false;
+    int beeps = 0;
+    std::vector<std::string> boxes;  // "caption|text"
+    Rect window{0, 0, 400, 90};
+    Rect desktop{100, 50, 1380, 1074};
+    std::optional<bool> placedOnTop;
+    std::optional<bool> pin;
+    std::map<int, std::optional<long long>> marks;  // by the group's first id
+    std::optional<FontDescription> boxFont;
+    int helpPages = 0;
+    int aboutBoxes = 0;
+
+    // The font dialog's answer; nothing answers Cancel.
+    std::optional<FontDescription> fontChoice;
+    std::vector<FontDescription> fontDialogStarts;
+
+    // Every call by name, in order.
+    std::vector<std::string> calls;
+};
+
+}  // namespace orvel::test
