@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Start-up of the calculator window under Xvfb: milliseconds until its window is mapped, resident
-# memory 2 s after the start and the processor time used, the median of 5 runs each, beside a
-# bare Qt dialog with two line edits and three buttons (bench/ui/bare_dialog.cpp, built here). Run by hand on a quiet
-# machine; needs Xvfb and the Qt and xcb development files.
-# Usage: bench/ui-startup.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n for another count)
+# Start-up of the calculator window against a bare Qt dialog with two line edits and three buttons
+# (bench/ui/bare_dialog.cpp, built here), under Xvfb with openbox as the window manager, as users
+# have one: milliseconds until the window shows, and 2 s after the start the resident memory and
+# the processor time used so far; last the processor time until the program has ended after
+# SIGTERM, which for the calculator includes closing and saving its state (the bare dialog just
+# dies). The two programs start in turns, so that a change in the machine's load
+# hits both alike; every start of the calculator is a first start (no state file). Prints the
+# medians of RUNS pairs and the calculator's figures as multiples of the dialog's.
+# Usage: bench/ui-startup.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n pairs, default 15)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 orvel=${1:-$root/build/bin/orvel}
-runs=${RUNS:-5}
+runs=${RUNS:-15}
 [[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
+"$root/scripts/install-deps.sh" bench
 
 work=$(mktemp -d)
-xvfb=
+pids=()
 cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -27,24 +32,43 @@ fi
 
 source "$root/bench/private_display.sh"
 start_private_display
+pids+=("$xvfb")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for ((wait = 0; wait < 300; ++wait)); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+((wait < 300)) || { echo "openbox did not start: $(cat "$work/openbox.log")" >&2; exit 2; }
 
-median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
-
-# Prints: name, median milliseconds to the window, median resident MB after 2 s, median
-# processor milliseconds.
-measure() {
+# Appends "milliseconds-to-window resident-kB processor-ms-at-2-s processor-ms-in-all" of one start
+# of $2... to $1.txt.
+start_once() {
   local name=$1
   shift
-  for ((run = 0; run < runs; ++run)); do
-    rm -f "$work/dataclc.dat"  # every run is a first start
-    "$work/tools/time_to_map" 2 "$@"
-  done >"$work/$name.txt"
-  printf '%-12s %10s %10s %10s\n' "$name" "$(cut -d' ' -f1 "$work/$name.txt" | median)" \
-    "$(cut -d' ' -f2 "$work/$name.txt" | median | awk '{ printf "%.1f", $1 / 1024 }')" \
-    "$(cut -d' ' -f3 "$work/$name.txt" | median)"
+  "$work/tools/time_to_map" 2 "$@" >>"$work/$name.txt"
 }
 
 "$work/tools/time_to_map" 2 "$work/tools/bare_dialog" >/dev/null  # warm the file cache
-printf '%-12s %10s %10s %10s\n' program "shown (ms)" "RSS (MB)" "CPU (ms)"
-measure bare-dialog "$work/tools/bare_dialog"
-measure orvel "$work/orvel"
+for ((run = 0; run < runs; ++run)); do
+  rm -f "$work/dataclc.dat"
+  if ((run % 2)); then
+    start_once orvel "$work/orvel"
+    start_once bare-dialog "$work/tools/bare_dialog"
+  else
+    start_once bare-dialog "$work/tools/bare_dialog"
+    start_once orvel "$work/orvel"
+  fi
+done
+
+median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
+column_median() { cut -d' ' -f"$2" "$work/$1.txt" | median; }
+printf '%-12s %10s %10s %10s %12s\n' program "shown (ms)" "RSS (MB)" "CPU (ms)" "CPU+end (ms)"
+for name in bare-dialog orvel; do
+  printf '%-12s %10s %10s %10s %12s\n' "$name" "$(column_median "$name" 1)" \
+    "$(column_median "$name" 2 | awk '{ printf "%.1f", $1 / 1024 }')" "$(column_median "$name" 3)" \
+    "$(column_median "$name" 4)"
+done
+ratio() { awk -v a="$(column_median orvel "$1")" -v b="$(column_median bare-dialog "$1")" 'BEGIN { printf "%.2f", a / b }'; }
+printf '%-12s %10s %10s %10s %12s   (medians of %d pairs)\n' "orvel/bare" "x$(ratio 1)" "x$(ratio 2)" \
+  "x$(ratio 3)" "x$(ratio 4)" "$runs"

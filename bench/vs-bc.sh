@@ -6,6 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 eval_bin=${1:-$here/../build/bin/orvel-eval}
 count=${2:-100000}
+"$here/../scripts/install-deps.sh" bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -9,6 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build="$root/build-fuzz"
 
+"$root/scripts/install-deps.sh" fuzz
 "$root/scripts/build.sh" --preset fuzz
 
 work=$(mktemp -d)

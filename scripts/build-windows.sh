@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && pwd)
-"$root/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine nsis icoutils imagemagick
+"$root/scripts/install-deps.sh" windows
 
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 generator=()

@@ -1,26 +1,55 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing Orvel needs on Debian 12, and any further packages
-# named as arguments; skips what is there.
+# Installs on Debian 12 what the named purposes need, skipping what is there. Each script asks for
+# the purposes it serves, so that running the calculator does not bring in the test desktops.
+# Usage: scripts/install-deps.sh PURPOSE...
+#   build    building and running orvel and orvel-eval (scripts/run.sh)
+#   tests    the test programs and the real-window tests under Xvfb, GNOME's and KDE's
+#            compositors and the accessibility bus (scripts/test.sh)
+#   package  the Debian package and its checks (scripts/package.sh)
+#   windows  the MinGW-w64 cross-build and Wine (scripts/build-windows.sh)
+#   fuzz     the libFuzzer targets (fuzz/run.sh)
+#   bench    the benchmark scripts in bench/
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libedit-dev
-  clang libclang-rt-14-dev
-  xvfb xdotool openbox xclip x11-utils
-  bc hyperfine libxcb1-dev
-  dpkg-dev file lintian desktop-file-utils appstream man-db
-  # The window under GNOME's and KDE's Wayland compositors, and on the accessibility bus.
-  mutter kwin-wayland xwayland qt6-wayland x11-apps wmctrl dbus at-spi2-core python3-pyatspi
-  # The Orca screen reader, speaking through speech-dispatcher's silent module and libao.
-  orca speech-dispatcher speech-dispatcher-audio-plugins
-  "$@"
-)
+
+# The packages of one purpose.
+packages_of() {
+  local build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
+    libgl-dev libxcb1-dev libedit-dev)
+  case $1 in
+  build) echo "${build[@]}" ;;
+  tests)
+    echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
+      xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi \
+      mutter kwin-wayland xwayland \
+      orca speech-dispatcher speech-dispatcher-audio-plugins
+    ;;
+  package) echo "${build[@]}" dpkg-dev file lintian desktop-file-utils appstream man-db ;;
+  # GoogleTest's sources, which the script builds for Windows; the installer; the icons made from
+  # the shared pictures; the window's run on an X server.
+  windows)
+    echo cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine \
+      nsis icoutils imagemagick xvfb openbox xdotool x11-utils
+    ;;
+  fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
+  bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;
+  *) return 1 ;;
+  esac
+}
+
+(($#)) || { echo "usage: $0 build|tests|package|windows|fuzz|bench..." >&2; exit 2; }
+packages=()
+for purpose in "$@"; do
+  list=$(packages_of "$purpose") || { echo "$0: unknown purpose '$purpose'" >&2; exit 2; }
+  read -ra names <<<"$list"
+  packages+=("${names[@]}")
+done
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 # Package lists fetched within the hour are fresh enough.

@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$(realpath -m "${1:-$root/build-package}")
-"$root/scripts/install-deps.sh"
+"$root/scripts/install-deps.sh" package
 # Debian's hardening flags (fortified functions, read-only relocations bound at start); the build
 # type sets the optimisation and the package is stripped, so neither -O2 nor -g is wanted.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the calculator.
+# Installs what building and running the calculator needs, builds only orvel and orvel-eval (the
+# build preset "run", into the same folder as the tests) and starts the calculator.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" --preset release
+"$root/scripts/install-deps.sh" build
+"$root/scripts/build.sh" --preset run
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found: starting orvel-eval instead; type an expression per line, Ctrl-D ends." >&2
   exec "$root/build/bin/orvel-eval"

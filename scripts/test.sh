@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the release build, the Debian package
 # (installed and purged again when run as root), the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Windows core under Wine, and each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the Windows build under Wine, and each fuzz target for a bounded time.
 # ORVEL_FUZZ_SECONDS sets the time per fuzz target (default 60; 0 skips fuzzing).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/install-deps.sh"
-export QT_QPA_PLATFORM=offscreen
-jobs=$(nproc)
+"$root/scripts/install-deps.sh" tests
 
 echo "== release build and tests"
 "$root/scripts/build.sh" --preset release
-ctest --test-dir "$root/build" --output-on-failure --parallel "$jobs"
+(cd "$root" && ctest --preset release)
 
 echo "== Debian package"
 # The build's progress goes on to the log as it comes (tee to the inherited standard error, which
@@ -21,10 +19,9 @@ bash "$root/tests/package/package_test.sh" "$deb"
 
 echo "== sanitizer build and tests (ASan + UBSan)"
 "$root/scripts/build.sh" --preset asan
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure --parallel "$jobs"
+(cd "$root" && ctest --preset asan)
 
-echo "== Windows core: cross-built, tests under Wine"
+echo "== Windows: the window, orvel-eval and the installer cross-built, tests under Wine"
 ORVEL_LINUX_EVAL="$root/build/bin/orvel-eval" "$root/scripts/build-windows.sh" "$root/build-windows"
 
 if [ -x "$root/fuzz/run.sh" ] && [ "${ORVEL_FUZZ_SECONDS:-60}" != 0 ]; then

@@ -1,6 +1,8 @@
 #include "ui/frame_margins.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -85,9 +87,16 @@ QMargins ExpectedFrameMargins(const QWidget& window) {
     probe.setMinimumSize(window.minimumSize());  // a window that cannot be resized gets no grip
     probe.setMaximumSize(window.maximumSize());
     probe.resize(window.size());
+    // The frame does not depend on the icon: with a one-pixel icon of its own the stand-in does not
+    // convert every size of the application's icon and send them to the X server.
+    QPixmap pixel(1, 1);
+    pixel.fill(Qt::transparent);
+    probe.setWindowIcon(QIcon(pixel));
     const WId id = probe.winId();
-    if (const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        return RequestFrameExtents(x11->connection(), static_cast<xcb_window_t>(id));
+    // A platform that is not X11 itself may still offer the interface, without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
+        return RequestFrameExtents(connection, static_cast<xcb_window_t>(id));
     }
     // Other platforms know their frame, if at all, once the native window exists.
     const QWindow* handle = probe.windowHandle();

@@ -18,7 +18,7 @@ COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 void COrvelApp::Run(SingleInstance& instance, const std::optional<QString>& expression) {
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
-    QApplication::setWindowIcon(LoadIcon(kApplicationIcon));
+    QApplication::setWindowIcon(WindowIcon());
 
     QtPlatformServices services;
     COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));

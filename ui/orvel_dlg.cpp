@@ -43,7 +43,7 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       services_(services),
       ui_(std::make_unique<Ui::COrvelDlg>()),
-      appIcon_(LoadIcon(kApplicationIcon)),
+      appIcon_(WindowIcon()),
       onTopIcon_(LoadIcon(kOnTopIcon)),
       notOnTopIcon_(LoadIcon(kNotOnTopIcon)),
       optionsMenu_(this),

@@ -1,7 +1,7 @@
 // Starts a program on the X display, reports the milliseconds until it maps its first window, its
-// resident memory in kB a given time after the start, then ends it with SIGTERM and reports the
-// processor time it used in ms (which, unlike the time to the window, a busy machine hardly
-// changes).
+// resident memory in kB and the processor time in ms it has used by a given time after the start
+// (which, unlike the time to the window, a busy machine hardly changes), then ends it with SIGTERM
+// and reports the processor time it used in all, its ending included.
 // Usage: time_to_map SECONDS PROGRAM [ARGUMENT...]
 #include <poll.h>
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -28,6 +29,19 @@ long ResidentKilobytes(pid_t pid) {
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// Processor time of all the process's threads so far, from the scheduler's nanosecond counts.
+double ProcessorMilliseconds(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double nanoseconds = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onProcessor = 0;
+        if (schedstat >> onProcessor) nanoseconds += onProcessor;
+    }
+    return nanoseconds / 1e6;
 }
 
 bool Running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
@@ -73,6 +87,7 @@ int main(int argc, char** argv) {
     }
     std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(memoryAfter));
     const long resident = Running(pid) ? ResidentKilobytes(pid) : -1;
+    const double startProcessor = ProcessorMilliseconds(pid);
     kill(pid, SIGTERM);
     rusage usage{};
     wait4(pid, nullptr, 0, &usage);
@@ -82,7 +97,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
-    std::printf("%.1f %ld %.1f\n", mapMilliseconds, resident,
+    std::printf("%.1f %ld %.1f %.1f\n", mapMilliseconds, resident, startProcessor,
                 milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
     return 0;
 }

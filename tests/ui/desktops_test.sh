@@ -17,6 +17,7 @@ mutter) compositor=mutter ;;
 kwin) compositor=kwin_wayland ;;
 *) echo "unknown desktop: $desktop" >&2; exit 2 ;;
 esac
+test_name=desktops_test_$desktop
 source "$(dirname "$0")/orvel_session.sh"
 source "$(dirname "$0")/summon_checks.sh"
 require_tools "$compositor" Xwayland dbus-run-session xdotool xprop xwininfo xlogo wmctrl od
@@ -25,7 +26,7 @@ begin_session
 socket=orvel-test-$$
 # A compositor that ends early ends the test with its last words.
 compositor_running() {
-  kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor ended: $(tail -n 20 "$work/compositor.log")"
+  kill -0 "$compositor_pid" 2>/dev/null || fail "$compositor ended"
 }
 case $desktop in
 mutter)

@@ -22,6 +22,7 @@ clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 # First start: no state file, so the window is centred and stays on top.
 [[ ! -e $state ]] || fail "a state file exists before the first start"
 start_orvel
+wait_for "the window to be active" is_active
 read -r left top width height < <(geometry)
 is_above || fail "the window does not start on top"
 
@@ -91,6 +92,7 @@ else
   orvel_command=("${user_env[@]}" "$readonly_dir/orvel")
 fi
 start_orvel
+wait_for "the window to be active" is_active
 read -r left top width height < <(geometry)
 [[ "$left $top" == "200 150" ]] || fail "the window did not open where the file beside the program says: $left $top"
 is_not_above || fail "the window is on top although the file beside the program says otherwise"

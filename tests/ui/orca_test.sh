@@ -20,7 +20,7 @@ python=/usr/bin/python3
 source "$(dirname "$0")/orvel_session.sh"
 require_tools Xvfb openbox xprop xdotool xwd dbus-run-session "$bus_launcher" speech-dispatcher "$python"
 "$python" -c 'import orca.debug' 2>/dev/null ||
-  { echo "missing: orca (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  { echo "missing: orca (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
 in_own_session_bus "$@"
 begin_session
 start_xvfb_with_openbox

@@ -11,7 +11,7 @@ require_tools() {
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if ((${#missing[@]})); then
-    echo "missing tools: ${missing[*]} (scripts/install-deps.sh installs them)" >&2
+    echo "missing tools: ${missing[*]} (scripts/install-deps.sh tests installs them)" >&2
     exit 1
   fi
 }
@@ -47,12 +47,23 @@ begin_session() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# Reports the failure and the program's last output, and ends the test. A test that has more to
-# show defines failure_details.
+# Reports the failure with the last words of every log of the session (the program's, the X
+# server's, the window manager's or compositor's) and what a test that has more to show puts in
+# failure_details, keeps a picture of the screen in the test's working folder (ctest's is in the
+# build folder), and ends the test.
 fail() {
   echo "FAIL: $*" >&"$report"
-  [[ -s $work/orvel.log ]] && tail -n 60 "$work/orvel.log" >&"$report"
+  local log
+  for log in "$work"/*.log; do
+    [[ -s $log ]] || continue
+    echo "--- last lines of ${log##*/}" >&"$report"
+    tail -n 40 "$log" >&"$report"
+  done
   if declare -F failure_details >/dev/null; then failure_details >&"$report"; fi
+  if [[ -n ${DISPLAY:-} ]] && command -v xwd >/dev/null; then
+    local picture=$PWD/${test_name:-$(basename "$0" .sh)}-failure.xwd
+    xwd -root -silent >"$picture" 2>/dev/null && echo "screen at the failure: $picture (xwud -in shows it)" >&"$report"
+  fi
   exit 1
 }
 
@@ -76,7 +87,7 @@ start_xvfb_with_openbox() {
   mkfifo "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  read -r -t 30 display <"$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$display
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
@@ -100,8 +111,17 @@ start_orvel() {
   pids+=("$orvel_pid")
   wait_for "the Orvel window" orvel_shown
   window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
-  wait_for "the window to be active" test "$(xdotool getactivewindow 2>/dev/null)" = "$window"
+  wait_for "the window manager to take the window" managed
 }
+# The window manager has taken the window in: it says the window is in its normal state and what
+# frame it has (geometry reads that frame). Whether the new window also gets the keyboard is the
+# window manager's choice (KWin's focus-stealing prevention weighs timestamps), so only a test that
+# types waits for that as well.
+managed() {
+  xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
+    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = '
+}
+is_active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$window"; }
 
 # The frame's top-left and the client's size: "x y width height". The frame is the client's place
 # less the extents the window manager gives its frame; a compositor's frame may also have an

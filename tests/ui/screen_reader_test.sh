@@ -14,7 +14,7 @@ python=/usr/bin/python3
 source "$(dirname "$0")/orvel_session.sh"
 require_tools Xvfb openbox xprop xdotool dbus-run-session "$bus_launcher" "$python"
 "$python" -c 'import pyatspi' 2>/dev/null ||
-  { echo "missing: python3-pyatspi (scripts/install-deps.sh installs it)" >&2; exit 1; }
+  { echo "missing: python3-pyatspi (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
 in_own_session_bus "$@"
 begin_session
 start_xvfb_with_openbox

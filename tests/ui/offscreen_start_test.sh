@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# The real orvel program on Qt's offscreen platform with no X display at all, as on a build server
+# or in a container: it starts, and a termination signal closes it as the close box does, saving
+# its state.
+# Usage: offscreen_start_test.sh PATH_TO_ORVEL
+set -euo pipefail
+[[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
+
+program=${1:?usage: offscreen_start_test.sh PATH_TO_ORVEL}
+deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-60}))
+
+source "$(dirname "$0")/orvel_session.sh"
+begin_session
+unset DISPLAY XAUTHORITY
+export QT_QPA_PLATFORM=offscreen
+
+# Up once it handles SIGTERM: the handler is set just before the window's first show and event loop.
+handles_sigterm() {
+  kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended at start"
+  local caught
+  caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$orvel_pid/status")
+  (((16#$caught >> (15 - 1)) & 1))
+}
+
+"$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+orvel_pid=$!
+pids+=("$orvel_pid")
+wait_for "orvel to handle SIGTERM" handles_sigterm
+kill -TERM "$orvel_pid"
+wait_for "orvel to exit after SIGTERM" exited
+wait "$orvel_pid" || fail "orvel exited with status $? after SIGTERM"
+[[ -s $state ]] || fail "no state saved after SIGTERM"
+echo "1 passed, 0 failed"
