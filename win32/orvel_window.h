@@ -3,6 +3,7 @@
 
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
+#include "win32/live_region.h"
 
 namespace orvel {
 
@@ -50,6 +51,8 @@ private:
     UINT Dpi() const;
 
     WindowLogic logic_;
+    // The result box: a screen reader speaks each result while the focus stays in the expression box.
+    LiveRegion resultRegion_;
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;
