@@ -111,6 +111,7 @@ void OrvelWindow::OnInitDialog() {
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
     optionsMenu_ = BuildOptionsMenu();
+    resultRegion_.Start(Control(IDC_RESULT_BOX));
     RECT captured;
     GetWindowRect(dialog_, &captured);
     logic_.OnInitDialog(ToRect(captured));
@@ -144,6 +145,7 @@ void OrvelWindow::OnMenuButton() {
 
 void OrvelWindow::OnDestroy() {
     RemoveWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0);
+    resultRegion_.Stop();
     // Made without an owner, the tooltip does not go with the window.
     if (tooltip_) DestroyWindow(tooltip_);
     if (optionsMenu_) DestroyMenu(optionsMenu_);
@@ -236,11 +238,13 @@ void OrvelWindow::FocusExpressionBox() {
 
 void OrvelWindow::ShowResultText(const std::u16string& text) {
     HWND box = Control(IDC_RESULT_BOX);
-    if (TextOf(box) == text) return;
-    SetWindowTextW(box, AsWide(text).c_str());
-    // A long number shows its sign and leading digits.
-    SendMessageW(box, EM_SETSEL, 0, 0);
-    SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    if (TextOf(box) != text) {
+        SetWindowTextW(box, AsWide(text).c_str());
+        // A long number shows its sign and leading digits.
+        SendMessageW(box, EM_SETSEL, 0, 0);
+        SendMessageW(box, EM_SCROLLCARET, 0, 0);
+    }
+    resultRegion_.Announce();
 }
 
 void OrvelWindow::Beep() { MessageBeep(0xF0); }

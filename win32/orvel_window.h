@@ -5,6 +5,7 @@
 
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
+#include "win32/live_region.h"
 #include "win32/summons.h"
 
 namespace orvel {
@@ -56,6 +57,8 @@ private:
 
     WindowLogic logic_;
     Summons summons_;
+    // The result box: a screen reader speaks each result while the focus stays in the expression box.
+    LiveRegion resultRegion_;
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "dialog/menu_commands.h"
 #include "orvel_process.h"
@@ -15,6 +17,52 @@ namespace orvel::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The live-region events of one process, as a screen reader receives them: out of context, through
+// this thread's messages.
+class LiveRegionEvents {
+public:
+    struct Event {
+        HWND window;
+        LONG object;
+        LONG child;
+        bool operator==(const Event&) const = default;
+        friend void PrintTo(const Event& event, std::ostream* out) {
+            *out << "window " << event.window << " object " << event.object << " child " << event.child;
+        }
+    };
+    static constexpr DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
+
+    explicit LiveRegionEvents(HWND window) {
+        DWORD processId = 0;
+        GetWindowThreadProcessId(window, &processId);
+        seen_.clear();
+        hook_ = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, Record, processId, 0,
+                                WINEVENT_OUTOFCONTEXT);
+    }
+    ~LiveRegionEvents() { UnhookWinEvent(hook_); }
+    LiveRegionEvents(const LiveRegionEvents&) = delete;
+    LiveRegionEvents& operator=(const LiveRegionEvents&) = delete;
+
+    bool hooked() const { return hook_ != nullptr; }
+    // The events so far, once there are count of them (or fewer after timeout).
+    std::vector<Event> Seen(std::size_t count, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const {
+        Eventually([&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+            return seen_.size() >= count;
+        }, timeout);
+        return seen_;
+    }
+
+private:
+    static void CALLBACK Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+        seen_.push_back({window, object, child});
+    }
+
+    static inline std::vector<Event> seen_;
+    HWINEVENTHOOK hook_ = nullptr;
+};
 
 class WindowTest : public testing::Test {
 protected:
@@ -97,6 +145,25 @@ TEST_F(WindowTest, ComputesAndSelectsTheFaultOfAHint) {
         EXPECT_EQ(orvel.Selection(IDC_EXPRESSION), std::make_pair(c.from, c.to));
         EXPECT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
     }
+}
+
+TEST_F(WindowTest, EveryResultAndHintIsAnnouncedFromTheResultBox) {
+    OrvelProcess orvel(program_);
+    LiveRegionEvents events(orvel.window());
+    ASSERT_TRUE(events.hooked());
+    const LiveRegionEvents::Event fromResultBox{orvel.Control(IDC_RESULT_BOX), OBJID_CLIENT, CHILDID_SELF};
+    std::vector<LiveRegionEvents::Event> expected;
+    // The same result again is a new answer, heard again.
+    for (const wchar_t* expression : {L"6*7", L"6*7", L"2+"}) {
+        SCOPED_TRACE(NarrowToUtf8(expression));
+        Compute(orvel, expression);
+        expected.push_back(fromResultBox);
+        EXPECT_EQ(events.Seen(expected.size()), expected);
+    }
+    // Escape empties the expression, not the result box: nothing to hear.
+    orvel.PressKey(IDC_EXPRESSION, VK_ESCAPE);
+    ASSERT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).empty(); }));
+    EXPECT_EQ(events.Seen(expected.size() + 1, std::chrono::seconds(1)), expected);
 }
 
 TEST_F(WindowTest, EscapeEmptiesTheExpressionFromAnyControlAndNeverCloses) {

@@ -1,0 +1,30 @@
+#pragma once
+#include <windows.h>
+
+struct IAccPropServices;
+
+namespace orvel {
+
+// A control whose new text screen readers speak without the focus moving there (a polite UI
+// Automation live region). Without a screen reader or the accessibility services nothing changes.
+class LiveRegion {
+public:
+    LiveRegion() = default;
+    LiveRegion(const LiveRegion&) = delete;
+    LiveRegion& operator=(const LiveRegion&) = delete;
+    ~LiveRegion();
+
+    // Marks control a live region; Stop() takes the mark off before the control goes.
+    void Start(HWND control);
+    // Tells screen readers to read the control's text, also when it is the same as before: a
+    // repeated result is a new answer.
+    void Announce() const;
+    void Stop();
+
+private:
+    HWND control_ = nullptr;
+    IAccPropServices* services_ = nullptr;
+    bool comStarted_ = false;
+};
+
+}  // namespace orvel
