@@ -121,7 +121,8 @@ managed() {
   xprop -id "$window" WM_STATE | grep -q 'window state: Normal' &&
     xprop -id "$window" _NET_FRAME_EXTENTS | grep -q ' = '
 }
-is_active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$window"; }
+# Whether the window (default: the Orvel window) has the keyboard.
+is_active() { test "$(xdotool getactivewindow 2>/dev/null)" = "${1:-$window}"; }
 
 # The frame's top-left and the client's size: "x y width height". The frame is the client's place
 # less the extents the window manager gives its frame; a compositor's frame may also have an

@@ -22,7 +22,6 @@ x_server_time() {
 
 orvel_windows() { xdotool search --onlyvisible --name '^Orvel$' | wc -l; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-is_active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
 make_active() {
   xdotool windowactivate "$1" 2>/dev/null || true
   is_active "$1"
