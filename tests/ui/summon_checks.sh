@@ -22,9 +22,20 @@ x_server_time() {
 
 orvel_windows() { xdotool search --onlyvisible --name '^Orvel$' | wc -l; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
+# Makes window $1 active. A window manager stamps an activation without a time with its own
+# current time, so a request still in flight would be newer than the startup id of the summon that
+# follows and would make the window manager refuse that summon: each request gets three seconds to
+# take effect before the next is sent.
 make_active() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  is_active "$1"
+  local request step
+  for request in 1 2 3 4 5; do
+    xdotool windowactivate "$1" 2>/dev/null || true
+    for step in {1..30}; do
+      is_active "$1" && return 0
+      sleep 0.1
+    done
+  done
+  fail "window $1 did not become active ($2)"
 }
 
 # Starts orvel with the arguments given as a launcher does, with a startup id that carries the X
@@ -65,7 +76,7 @@ check_summons() {
   require_tools xev xclip xlogo
   [[ -n $other ]] || other=$(start_other_window)
   for round in 1 2 3; do
-    wait_for "the other window to be active (round $round)" make_active "$other"
+    make_active "$other" "round $round"
     summon
     wait_for "the summoned window to be active (round $round)" is_active "$window"
     [[ $(orvel_windows) == 1 ]] || fail "a second Orvel window appeared (round $round)"
@@ -74,7 +85,7 @@ check_summons() {
     xdotool key Return
     expect_result $((round + 1)) "typed in round $round"
 
-    wait_for "the other window to be active again (round $round)" make_active "$other"
+    make_active "$other" "again in round $round"
     summon '6*7'
     wait_for "the window summoned with 6*7 to be active (round $round)" is_active "$window"
     expect_result 42 "6*7 in round $round"
