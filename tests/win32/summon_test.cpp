@@ -99,23 +99,24 @@ TEST_F(SummonTest, AFirstStartComputesWhatFollowsTheDoubleDash) {
     EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"-5+3");
 }
 
-TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputWithoutAWindow) {
+TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputAndHandNothingOver) {
+    // The running window first: Wine starts its desktop process with the first program that has
+    // windows, and that process would keep the pipes of the answer open.
+    OrvelProcess orvel(WidenUtf8(program_));
+    orvel.SetText(IDC_EXPRESSION, L"1+2");
     const struct {
         std::vector<std::string> arguments;
         const char* starts;
-    } cases[] = {{{"--help"}, "usage: orvel "}, {{"-platform", "xcb", "--version"}, "orvel "}};
+    } cases[] = {{{"--help"}, "usage: orvel "}, {{"-platform", "xcb", "--version", "6*7"}, "orvel "}};
     for (const auto& given : cases) {
         SCOPED_TRACE(given.arguments.back());
         const ProgramRun run = RunProgram(program_, given.arguments, "");
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.standardOutput.starts_with(given.starts)) << run.standardOutput;
-        EXPECT_EQ(VisibleOrvelWindows(), 0);
+        EXPECT_EQ(VisibleOrvelWindows(), 1);
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"1+2");
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"");
     }
-    // With a window running too, the answer is this start's own.
-    OrvelProcess orvel(WidenUtf8(program_));
-    const ProgramRun run = RunProgram(program_, {"--version"}, "");
-    EXPECT_TRUE(run.standardOutput.starts_with("orvel ")) << run.standardOutput;
-    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"");
 }
 
 TEST_F(SummonTest, AnOpenBoxKeepsTheExpressionWaitingUntilItCloses) {
