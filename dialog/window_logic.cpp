@@ -4,6 +4,7 @@
 
 #include "dialog/menu_commands.h"
 #include "dialog/product.h"
+#include "dialog/typed_input.h"
 #include "dialog/view_notifier.h"
 #include "dialog/window_view.h"
 #include "engine/typed_text.h"
@@ -52,13 +53,14 @@ void WindowLogic::OnResult() {
     ViewNotifier notifier(view_);
     const CalculationOutcome outcome = RunTypedCalculation(SplitUtf16(expression), settings_, notifier);
     switch (outcome.status) {
-    case CalculationOutcome::Rejected:
-        if (outcome.hint.hasSelection) SelectHint(expression, outcome.hint);
-        view_.ShowResultText(Utf16FromUtf8(HintText(outcome.hint)));
+    case CalculationOutcome::Rejected: {
+        const std::u16string selected = outcome.hint.hasSelection ? SelectHint(expression, outcome.hint) : u"";
+        view_.ShowResult({Utf16FromUtf8(HintText(outcome.hint)), selected});
         view_.Beep();
         break;
+    }
     case CalculationOutcome::Evaluated:
-        view_.ShowResultText(Utf16FromUtf8(outcome.resultText));
+        view_.ShowResult({Utf16FromUtf8(outcome.resultText), {}});
         view_.FocusExpressionBox();
         break;
     case CalculationOutcome::Failed:
@@ -68,10 +70,12 @@ void WindowLogic::OnResult() {
     }
 }
 
-void WindowLogic::SelectHint(const std::u16string& text, const ExpressionHint& hint) {
+std::u16string WindowLogic::SelectHint(const std::u16string& text, const ExpressionHint& hint) {
     const TextRange range = HintRange(text, hint);
     view_.SelectExpressionRange(range.from, range.to);
     view_.FocusExpressionBox();
+    if (range.to <= range.from) return {};
+    return text.substr(static_cast<std::size_t>(range.from), static_cast<std::size_t>(range.to - range.from));
 }
 
 void WindowLogic::OnTopToggle() {
@@ -118,6 +122,27 @@ void WindowLogic::OnCommand(int commandId) {
 }
 
 void WindowLogic::OnHelpInfo() { OnCommand(kHelpTopicsCommand); }
+
+void WindowLogic::OnSummon(const std::optional<std::u16string>& expression) {
+    if (expression) waitingExpression_ = expression;
+    if (view_.ModalBoxOpen()) return;
+    if (waitingExpression_) {
+        ComputeWaitingExpression();
+        return;
+    }
+    view_.FocusExpressionBox();
+    view_.SelectExpressionRange(0, static_cast<std::ptrdiff_t>(view_.ExpressionText().size()));
+}
+
+void WindowLogic::OnModalBoxClosed() {
+    if (!view_.ModalBoxOpen()) ComputeWaitingExpression();
+}
+
+void WindowLogic::ComputeWaitingExpression() {
+    if (!waitingExpression_) return;
+    view_.SetExpressionText(AsTyped(*std::exchange(waitingExpression_, std::nullopt)));
+    OnResultCommand();
+}
 
 void WindowLogic::OnClose() { stateFile_.SaveState(windowState_, settings_, view_.WindowRect()); }
 

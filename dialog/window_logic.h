@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "dialog/expression_history.h"
@@ -41,6 +42,15 @@ public:
     void OnCommand(int commandId);
     // F1.
     void OnHelpInfo();
+    // A later start of the program, once the front end has brought the window forward (or the box
+    // open over it): without an expression, the expression box's whole text selected and focused,
+    // so that typing starts a new one; with one, that put into the box as if typed and computed as
+    // the Result command does. While a box is open the expression waits for OnModalBoxClosed.
+    // Also the first start's own expression, once the window shows.
+    void OnSummon(const std::optional<std::u16string>& expression);
+    // A box or menu open over the window has closed and its loop ended.
+    void OnModalBoxClosed();
+
     // Close (and the end of the session): saves the state; the window then closes as usual.
     void OnClose();
 
@@ -50,14 +60,17 @@ public:
 private:
     void OnFontCommand();
     void MarkOptions();
-    // Selects the hint's range of text in the expression box and focuses it.
-    void SelectHint(const std::u16string& text, const ExpressionHint& hint);
+    // Selects the hint's range of text in the expression box and focuses it; the selected text.
+    std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);
+    void ComputeWaitingExpression();
 
     WindowView& view_;
     StateFile stateFile_;
     WindowState windowState_;
     CalcSettings settings_;
     ExpressionHistory history_;
+    // A later start's expression while a box is open.
+    std::optional<std::u16string> waitingExpression_;
 };
 
 }  // namespace orvel

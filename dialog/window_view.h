@@ -7,6 +7,13 @@
 
 namespace orvel {
 
+// What the result box shows after a calculation, and for a hint the part of the expression it
+// has selected (empty when none), so that a screen reader can name it with the hint.
+struct ShownResult {
+    std::u16string text;
+    std::u16string hintSelection;
+};
+
 // What the window logic asks of a window. A front end (Qt, Win32) implements it in its toolkit's
 // idiom; the tests record the calls. Box texts are UTF-16, as both toolkits keep them; every other
 // text is UTF-8.
@@ -24,7 +31,8 @@ public:
     virtual void FocusExpressionBox() = 0;
 
     // The result box: a new text is shown from its start; an unchanged one leaves the box as it is.
-    virtual void ShowResultText(const std::u16string& text) = 0;
+    // Either way the result is spoken (dialog/window_texts.h: SpokenResult).
+    virtual void ShowResult(const ShownResult& result) = 0;
 
     virtual void Beep() = 0;
     // A modal box with the error icon and OK; returns when it is dismissed.
@@ -52,6 +60,10 @@ public:
     virtual void OpenHelpPage() = 0;
     // The About box, modal.
     virtual void ShowAboutBox() = 0;
+
+    // Whether a box or menu of the window is open, running a loop of its own: the window takes
+    // no input then.
+    virtual bool ModalBoxOpen() const = 0;
 };
 
 }  // namespace orvel

@@ -13,13 +13,6 @@
 
 namespace orvel {
 
-int OperatorPriority(std::string_view token) {
-    if (token == "+" || token == "-") return 1;
-    if (token == "*" || token == "/") return 2;
-    if (token == "%" || token == "^" || token == "#") return 3;
-    return 0;
-}
-
 std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open) {
     const auto size = static_cast<std::ptrdiff_t>(text.size());
     auto findFrom = [&](char c, std::ptrdiff_t from) -> std::ptrdiff_t {

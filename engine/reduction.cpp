@@ -4,9 +4,10 @@
 #include <limits>
 #include <vector>
 
-#include "evaluator.h"
+#include "invalid_argument.h"
 #include "messages.h"
 #include "number_text.h"
+#include "operators.h"
 #include "powers.h"
 
 namespace orvel {

@@ -1,7 +1,7 @@
 #include "tokens.h"
 
-#include "evaluator.h"
 #include "number_text.h"
+#include "operators.h"
 
 namespace orvel {
 

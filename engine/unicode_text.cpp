@@ -24,6 +24,8 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+}  // namespace
+
 void AppendUtf16(std::u16string& out, char32_t c) {
     if (c < 0x10000) {
         out += static_cast<char16_t>(c);
@@ -33,7 +35,12 @@ void AppendUtf16(std::u16string& out, char32_t c) {
     }
 }
 
-}  // namespace
+char32_t CharacterAt(std::u16string_view units, std::size_t& i) {
+    const char32_t c = units[i];
+    if (!IsHighSurrogate(c) || i + 1 >= units.size() || !IsLowSurrogate(units[i + 1])) return c;
+    ++i;
+    return 0x10000 + ((c - 0xD800) << 10) + (units[i] - 0xDC00u);
+}
 
 std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
@@ -64,13 +71,8 @@ std::string Utf8FromUtf16(std::u16string_view units) {
     std::string out;
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t c = units[i];
-        if (IsHighSurrogate(c) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (units[i + 1] - 0xDC00u);
-            ++i;
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            c = kReplacement;
-        }
+        char32_t c = CharacterAt(units, i);
+        if (IsHighSurrogate(c) || IsLowSurrogate(c)) c = kReplacement;
         AppendUtf8(out, c);
     }
     return out;

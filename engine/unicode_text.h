@@ -17,4 +17,11 @@ std::u16string Utf16FromUtf8(std::string_view utf8);
 inline bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 inline bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// The character at units[i]: a surrogate pair's as a whole, i then moved to its second unit; an
+// unpaired surrogate as it is.
+char32_t CharacterAt(std::u16string_view units, std::size_t& i);
+
+// c appended as one UTF-16 unit, or two for a character beyond the first 65536.
+void AppendUtf16(std::u16string& out, char32_t c);
+
 }  // namespace orvel

@@ -11,8 +11,6 @@ dir=$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && 
 "$root/scripts/install-deps.sh" windows
 
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
@@ -41,22 +39,21 @@ wineboot </dev/null >/dev/null 2>&1
 # GoogleTest from Debian's sources, built once for the Windows target.
 gtest=$dir/googletest
 if [ ! -f "$gtest/install/lib/cmake/GTest/GTestConfig.cmake" ]; then
-  cmake -S /usr/src/googletest -B "$gtest/build" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" "${launcher[@]}" >/dev/null
   cmake --build "$gtest/build" --parallel "$jobs" >/dev/null
   cmake --install "$gtest/build" >/dev/null
 fi
 
-# The portable program and every test.
-cmake -S "$root" -B "$dir/core" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_PREFIX_PATH="$gtest/install" -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=OFF "${launcher[@]}" >/dev/null
+# The portable program and every test (the windows preset, in this run's folder).
+cd "$root"
+cmake --preset windows -B "$dir/core" -DCMAKE_PREFIX_PATH="$gtest/install" "${launcher[@]}" >/dev/null
 cmake --build "$dir/core" --parallel "$jobs"
 ctest --test-dir "$dir/core" --output-on-failure --parallel "$jobs"
 
-# The installed program keeps its state in %APPDATA%\Orvel only; the installer carries it.
-cmake -S "$root" -B "$dir/installed" "${generator[@]}" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release -DORVEL_BENCH=OFF -DORVEL_TESTS=OFF -DORVEL_STATE_IN_CONFIG_FOLDER=ON \
-  "${launcher[@]}" >/dev/null
+# The installed program keeps its state in %APPDATA%\Orvel only; the installer carries it (the
+# installer preset).
+cmake --preset installer -B "$dir/installed" "${launcher[@]}" >/dev/null
 cmake --build "$dir/installed" --parallel "$jobs" --target installer
 installer=$(echo "$dir"/installed/orvel-*-setup.exe)
 "$root/tests/win32/installer_test.sh" "$installer" "$dir/core/bin/orvel_installed_tests.exe"

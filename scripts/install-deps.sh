@@ -18,7 +18,8 @@ packages_of() {
   case $1 in
   build) echo "${build[@]}" ;;
   tests)
-    echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev \
+    # clang builds the sanitizer stage.
+    echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
       xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi \
       mutter kwin-wayland xwayland \
       orca speech-dispatcher speech-dispatcher-audio-plugins

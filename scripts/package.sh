@@ -10,12 +10,13 @@ dir=$(realpath -m "${1:-$root/build-package}")
 # Debian's hardening flags (fortified functions, read-only relocations bound at start); the build
 # type sets the optimisation and the package is stripped, so neither -O2 nor -g is wanted.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all DEB_CXXFLAGS_MAINT_STRIP="-g -O2"
-# From the source folder, so that the file names built into the programs start at it.
+# The package preset; from the source folder, so that the file names built into the programs start
+# at it.
 cd "$root"
-"$root/scripts/build.sh" "$dir" -DCMAKE_BUILD_TYPE=Release -DORVEL_STATE_IN_CONFIG_FOLDER=ON \
-  -DORVEL_GUI=ON -DORVEL_TESTS=OFF -DORVEL_BENCH=OFF -DORVEL_SANITIZE=OFF -DORVEL_FUZZ=OFF \
+cmake --preset package -B "$dir" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"
 rm -f "$dir"/orvel_*.deb
 (cd "$dir" && cpack -G DEB)
 packages=("$dir"/orvel_*.deb)

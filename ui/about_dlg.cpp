@@ -1,10 +1,10 @@
 #include "ui/about_dlg.h"
 
 #include "dialog/product.h"
+#include "dialog/window_texts.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/link.h"
-#include "ui/web_address.h"
 #include "ui_about_dlg.h"
 #include "web_addresses.h"
 
@@ -18,7 +18,7 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
-    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProductName));
+    setWindowTitle(QString::fromUtf8(WindowText(WindowTextKind::AboutCaption)));
     ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     SetUpLinks();
@@ -31,14 +31,14 @@ void CAboutDlg::SetUpLinks() {
     ui_->homeLink->PreSubclassWindow(services_);
     CLink& contact = *ui_->contactLink;
     contact.tooltipOn = 1;
-    contact.tooltipText = QStringLiteral("Send e-mail to support");
+    contact.tooltipText = QString::fromUtf8(WindowText(WindowTextKind::ContactLinkTooltip));
     contact.RegisterTooltip();
-    contact.target = WebAddress(kContactFormSetting).toString();
+    contact.target = QString::fromStdString(WebAddress(kContactFormSetting));
     CLink& home = *ui_->homeLink;
     home.tooltipOn = 1;
-    home.tooltipText = QStringLiteral("Go to the home page");
+    home.tooltipText = QString::fromUtf8(WindowText(WindowTextKind::HomeLinkTooltip));
     home.RegisterTooltip();
-    home.target = WebAddress(kHomePageSetting).toString();
+    home.target = QString::fromStdString(WebAddress(kHomePageSetting));
 }
 
 CLink& CAboutDlg::contactLink() { return *ui_->contactLink; }

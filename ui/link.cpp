@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QUrl>
 
-#include "dialog/link_tooltip.h"
+#include "dialog/window_texts.h"
 #include "ui/link_accessibility.h"
 #include "ui/platform_services.h"
 

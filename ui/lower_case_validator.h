@@ -3,7 +3,8 @@
 
 namespace orvel {
 
-// Turns every letter typed or pasted into a line edit into lower case; rejects nothing.
+// Turns what is typed or pasted into a line edit into its typed form (dialog/typed_input.h);
+// rejects nothing.
 class LowerCaseValidator : public QValidator {
     Q_OBJECT
 public:

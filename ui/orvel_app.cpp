@@ -15,7 +15,7 @@ namespace orvel {
 
 COrvelApp::COrvelApp(int& argc, char** argv) : application_(argc, argv) {}
 
-void COrvelApp::Run(SingleInstance& instance, const std::optional<QString>& expression) {
+void COrvelApp::Run(SingleInstance& instance, const std::optional<std::u16string>& expression) {
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(WindowIcon());

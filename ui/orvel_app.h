@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include <optional>
+#include <string>
 
 namespace orvel {
 
@@ -15,7 +16,7 @@ public:
     // Shows the window and returns once it has closed: there is no event loop beyond the window's.
     // Later starts of the program reach the window through instance; expression, when given, is
     // computed once the window shows.
-    void Run(SingleInstance& instance, const std::optional<QString>& expression);
+    void Run(SingleInstance& instance, const std::optional<std::u16string>& expression);
 
 private:
     QApplication application_;

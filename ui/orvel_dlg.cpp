@@ -1,5 +1,6 @@
 #include "ui/orvel_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QWindow>
 
 #include "dialog/product.h"
+#include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
@@ -55,6 +57,8 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
     ui_->expressionBox->setValidator(new LowerCaseValidator(ui_->expressionBox));
+    ui_->topToggle->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::TopToggleTooltip)));
+    ui_->resultButton->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::ResultButtonTooltip)));
     BuildOptionsMenu();
 
     connect(ui_->resultButton, &QPushButton::clicked, this, &COrvelDlg::OnResultClicked);
@@ -77,17 +81,11 @@ void COrvelDlg::Start() {
 
 void COrvelDlg::OnResultClicked() { logic_.OnResultCommand(); }
 
-void COrvelDlg::SelectExpression() {
-    FocusExpressionBox();
-    // Not through SelectExpressionRange: no hint selected this, so none may name it when spoken.
-    ui_->expressionBox->selectAll();
-}
-
-void COrvelDlg::ComputeExpression(const QString& expression) {
-    // Through the box's own input checks, as typing goes: letters become small.
-    ui_->expressionBox->clear();
-    ui_->expressionBox->insert(expression);
-    logic_.OnResultCommand();
+QWidget* COrvelDlg::OpenBox() const {
+    // A menu runs a loop of its own too.
+    if (QWidget* menu = QApplication::activePopupWidget()) return menu;
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this ? modal : nullptr;
 }
 
 void COrvelDlg::OnTopToggled(bool checked) {
@@ -147,16 +145,15 @@ void COrvelDlg::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) {
     box.setCursorPosition(static_cast<int>(from));
     ScrollCaretIntoView(box);
     if (from != to) box.setSelection(static_cast<int>(from), static_cast<int>(to - from));
-    announcer_.NoteHintSelection(box.selectedText());
 }
 
 void COrvelDlg::FocusExpressionBox() { ui_->expressionBox->setFocus(); }
 
-void COrvelDlg::ShowResultText(const std::u16string& text) {
+void COrvelDlg::ShowResult(const ShownResult& result) {
     QLineEdit& box = *ui_->resultBox;
-    const QString shown = QString::fromStdU16String(text);
+    const QString shown = QString::fromStdU16String(result.text);
     // Every outcome is spoken, also one that leaves the text as it was.
-    announcer_.Announce(shown);
+    announcer_.Announce(QString::fromStdU16String(SpokenResult(result.text, result.hintSelection)));
     // An unchanged text keeps the box's selection and caret.
     if (box.text() == shown) return;
     box.setText(shown);

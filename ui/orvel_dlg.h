@@ -33,11 +33,8 @@ public:
     // Reads or sets the state and applies it. Once, before the window first shows.
     void Start();
 
-    // A later start of the program (ui/summoned_window.h): the caret in the expression box with
-    // its text selected; or a given expression put there and computed, as if typed and Enter
-    // pressed.
-    void SelectExpression();
-    void ComputeExpression(const QString& expression);
+    // The box or menu open over the window, running a loop of its own; null when none.
+    QWidget* OpenBox() const;
 
     WindowLogic& logic() { return logic_; }
     const WindowLogic& logic() const { return logic_; }
@@ -62,7 +59,7 @@ private:
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
-    void ShowResultText(const std::u16string& text) override;
+    void ShowResult(const ShownResult& result) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;
@@ -74,6 +71,7 @@ private:
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
     void ShowAboutBox() override;
+    bool ModalBoxOpen() const override { return OpenBox() != nullptr; }
 
     PlatformServices& services_;
     std::unique_ptr<Ui::COrvelDlg> ui_;

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <utility>
-
 namespace orvel {
 
 namespace {
@@ -44,14 +42,9 @@ private:
 
 ResultAnnouncer::~ResultAnnouncer() { RemoveShown(); }
 
-void ResultAnnouncer::NoteHintSelection(const QString& selected) { hintSelection_ = selected; }
-
-void ResultAnnouncer::Announce(const QString& text) {
-    const QString selected = std::exchange(hintSelection_, QString());
+void ResultAnnouncer::Announce(const QString& spoken) {
     if (!QAccessible::isActive()) return;
-    // The blanks that pad hints in the box mean nothing when spoken.
-    pending_ = text.trimmed();
-    if (!selected.trimmed().isEmpty()) pending_ += QStringLiteral(", %1 selected").arg(selected);
+    pending_ = spoken;
     if (posted_) return;
     posted_ = true;
     QMetaObject::invokeMethod(&window_, [this] { ShowPending(); }, Qt::QueuedConnection);

@@ -18,20 +18,18 @@ public:
     ResultAnnouncer(const ResultAnnouncer&) = delete;
     ResultAnnouncer& operator=(const ResultAnnouncer&) = delete;
 
-    // The part of the expression a hint has just selected, named with the hint that follows: a
-    // screen reader speaks the selection of the focused box only when it notices it change, which
-    // it does not always.
-    void NoteHintSelection(const QString& selected);
-    // Shows the result box's new text, once the current event is handled, so that it follows the
-    // focus and selection changes of the same command; of several within one event, the last.
-    void Announce(const QString& text);
+    // Shows a result as spoken (dialog/window_texts.h: SpokenResult, which names the part of the
+    // expression a hint selected: a screen reader speaks the selection of the focused box only
+    // when it notices it change, which it does not always), once the current event is handled, so
+    // that it follows the focus and selection changes of the same command; of several within one
+    // event, the last.
+    void Announce(const QString& spoken);
 
 private:
     void ShowPending();
     void RemoveShown();
 
     QWidget& window_;
-    QString hintSelection_;
     QString pending_;
     bool posted_ = false;
     // The notification shown last and its label; they live until the next one, so that a screen

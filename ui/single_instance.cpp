@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <optional>
+#include <string>
 
 #include "state/state_location.h"
 
@@ -34,21 +35,21 @@ constexpr char kOtherWindowError[] = "org.example.orvel.Error.OtherWindow";
 // in this time is taken for hung, and a window of its own is shown.
 constexpr int kAnswerTimeoutMs = 5000;
 
-QVariantMap PlatformData(const LaunchRequest& request) {
+QVariantMap PlatformData(const LaunchRequest& request, const QByteArray& display) {
     QVariantMap data;
-    if (!request.startupId.isEmpty()) data.insert(kStartupIdKey, QString::fromUtf8(request.startupId));
-    if (!request.activationToken.isEmpty()) {
-        data.insert(kActivationTokenKey, QString::fromUtf8(request.activationToken));
+    if (!request.startupId.empty()) data.insert(kStartupIdKey, QString::fromStdString(request.startupId));
+    if (!request.activationToken.empty()) {
+        data.insert(kActivationTokenKey, QString::fromStdString(request.activationToken));
     }
-    data.insert(kDisplayKey, QString::fromUtf8(request.display));
+    data.insert(kDisplayKey, QString::fromUtf8(display));
     data.insert(kStateFileKey, QString::fromStdString(StateFilePath()));
     return data;
 }
 
 LaunchRequest RequestOf(const QVariantMap& platformData) {
     LaunchRequest request;
-    request.startupId = platformData.value(kStartupIdKey).toString().toUtf8();
-    request.activationToken = platformData.value(kActivationTokenKey).toString().toUtf8();
+    request.startupId = platformData.value(kStartupIdKey).toString().toStdString();
+    request.activationToken = platformData.value(kActivationTokenKey).toString().toStdString();
     return request;
 }
 
@@ -61,14 +62,15 @@ bool AsksForThisWindow(const QVariantMap& platformData, const QByteArray& displa
            (!theirStateFile.isValid() || theirStateFile.toString() == QString::fromStdString(StateFilePath()));
 }
 
-QDBusMessage CallOf(const LaunchRequest& request) {
+QDBusMessage CallOf(const LaunchRequest& request, const QByteArray& display) {
     QDBusMessage call;
     if (request.expression) {
         call = QDBusMessage::createMethodCall(kBusName, kObjectPath, kInterface, QStringLiteral("ActivateAction"));
-        call << QString::fromLatin1(kComputeAction) << QVariantList{*request.expression} << PlatformData(request);
+        call << QString::fromLatin1(kComputeAction) << QVariantList{QString::fromStdU16String(*request.expression)}
+             << PlatformData(request, display);
     } else {
         call = QDBusMessage::createMethodCall(kBusName, kObjectPath, kInterface, QStringLiteral("Activate"));
-        call << PlatformData(request);
+        call << PlatformData(request, display);
     }
     // Only a running Orvel may answer; the bus must not start one.
     call.setAutoStartService(false);
@@ -105,11 +107,11 @@ public slots:
             sendErrorReply(QDBusError::InvalidArgs, QStringLiteral("the one action is compute(s expression)"));
             return;
         }
-        Take(platformData, parameter.front().toString());
+        Take(platformData, parameter.front().toString().toStdU16String());
     }
 
 private:
-    void Take(const QVariantMap& platformData, const std::optional<QString>& expression) {
+    void Take(const QVariantMap& platformData, const std::optional<std::u16string>& expression) {
         // The other start then shows a window of its own.
         if (!AsksForThisWindow(platformData, display_)) {
             sendErrorReply(QString::fromLatin1(kOtherWindowError),
@@ -130,10 +132,10 @@ private:
     std::optional<LaunchRequest> pending_;
 };
 
-SingleInstance::SingleInstance(const LaunchRequest& request) {
+SingleInstance::SingleInstance(const LaunchRequest& request, const QByteArray& display) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    const QDBusMessage call = CallOf(request);
+    const QDBusMessage call = CallOf(request, display);
     // Two starts at the same moment may both find no owner; the one that loses the name asks the
     // other.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -144,7 +146,7 @@ SingleInstance::SingleInstance(const LaunchRequest& request) {
         }
         if (!NobodyOwnsTheName(reply)) return;
         if (!adaptor_) {
-            adaptor_ = std::make_unique<ApplicationAdaptor>(request.display);
+            adaptor_ = std::make_unique<ApplicationAdaptor>(display);
             bus.registerObject(kObjectPath, adaptor_.get(), QDBusConnection::ExportAllSlots);
         }
         const auto claim = bus.interface()->registerService(kBusName, QDBusConnectionInterface::DontQueueService,

@@ -1,4 +1,6 @@
 #pragma once
+#include <QByteArray>
+
 #include <memory>
 
 #include "ui/launch_request.h"
@@ -22,7 +24,8 @@ public:
 // answer or has another display or state file, a start runs a window of its own as before.
 class SingleInstance {
 public:
-    explicit SingleInstance(const LaunchRequest& request);
+    // display: the desktop the request asks for the window on.
+    SingleInstance(const LaunchRequest& request, const QByteArray& display);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;

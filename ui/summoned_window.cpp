@@ -1,6 +1,6 @@
 #include "ui/summoned_window.h"
 
-#include <QApplication>
+#include <QByteArray>
 #include <QEvent>
 #include <QWidget>
 
@@ -11,17 +11,12 @@ namespace orvel {
 
 SummonedWindow::SummonedWindow(COrvelDlg& window) : window_(window) {}
 
-QWidget* SummonedWindow::OpenBox() const {
-    QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal != &window_ ? modal : nullptr;
-}
-
 void SummonedWindow::Summon(const LaunchRequest& request) {
-    if (request.expression) waitingExpression_ = request.expression;
-    QWidget* box = OpenBox();
-    BringForward(box ? *box : window_, request.startupId, request.activationToken);
-    if (!box && !waitingExpression_) window_.SelectExpression();
-    ComputeWhenFree();
+    QWidget* box = window_.OpenBox();
+    BringForward(box ? *box : window_, QByteArray::fromStdString(request.startupId),
+                 QByteArray::fromStdString(request.activationToken));
+    window_.logic().OnSummon(request.expression);
+    WatchOpenBox();
 }
 
 bool SummonedWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -29,22 +24,23 @@ bool SummonedWindow::eventFilter(QObject* watched, QEvent* event) {
         watched->removeEventFilter(this);
         watchedBox_ = nullptr;
         // Once the box's own loop has ended and handed control back.
-        QMetaObject::invokeMethod(this, &SummonedWindow::ComputeWhenFree, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                window_.logic().OnModalBoxClosed();
+                WatchOpenBox();
+            },
+            Qt::QueuedConnection);
     }
     return false;
 }
 
-void SummonedWindow::ComputeWhenFree() {
-    if (!waitingExpression_) return;
-    // A menu runs a loop of its own too.
-    if (QWidget* busy = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : OpenBox()) {
-        if (watchedBox_ != busy) {
-            watchedBox_ = busy;
-            busy->installEventFilter(this);
-        }
-        return;
-    }
-    window_.ComputeExpression(*std::exchange(waitingExpression_, std::nullopt));
+void SummonedWindow::WatchOpenBox() {
+    QWidget* box = window_.OpenBox();
+    if (!box || watchedBox_ == box) return;
+    if (watchedBox_) watchedBox_->removeEventFilter(this);
+    watchedBox_ = box;
+    box->installEventFilter(this);
 }
 
 }  // namespace orvel

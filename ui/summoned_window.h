@@ -1,9 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QPointer>
-#include <QString>
-
-#include <optional>
 
 #include "ui/single_instance.h"
 
@@ -11,10 +8,9 @@ namespace orvel {
 
 class COrvelDlg;
 
-// The running window as a later start finds it: it comes forward and active with the expression
-// box's text selected, so that typing starts a new expression; an expression given with the start
-// is computed as if typed and Enter pressed. While a box or menu of the window is open, that comes
-// forward instead and the expression waits until it has closed: the window takes no input then.
+// The running window's side of a later start: it brings the window forward and active on the
+// launcher's leave (or the box or menu open over it, which the window's logic then waits for) and
+// hands the request to the logic (WindowLogic::OnSummon).
 class SummonedWindow : public QObject, public LaunchTarget {
     Q_OBJECT
 public:
@@ -26,13 +22,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The modal box open over the window, or null.
-    QWidget* OpenBox() const;
-    // Computes the waiting expression, or waits for the box or menu that is open to close.
-    void ComputeWhenFree();
+    // Tells the logic once the open box or menu has closed.
+    void WatchOpenBox();
 
     COrvelDlg& window_;
-    std::optional<QString> waitingExpression_;
     QPointer<QWidget> watchedBox_;
 };
 

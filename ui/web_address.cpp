@@ -5,6 +5,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "dialog/window_texts.h"
 #include "web_addresses.h"
 
 namespace orvel {
@@ -33,11 +34,9 @@ QUrl ShippedHelpPage() {
 
 }  // namespace
 
-QUrl WebAddress(const char* setting) { return QUrl(QString::fromUtf8(setting) + QStringLiteral("?from=Orvel")); }
-
 QUrl HelpPageAddress() {
     if constexpr (kHelpPageSetting[0] == '\0') return ShippedHelpPage();
-    return WebAddress(kHelpPageSetting);
+    return QUrl(QString::fromStdString(WebAddress(kHelpPageSetting)));
 }
 
 }  // namespace orvel

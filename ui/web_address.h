@@ -3,9 +3,6 @@
 
 namespace orvel {
 
-// A web address setting with the query that tells the site where the visitor came from.
-QUrl WebAddress(const char* setting);
-
 // Where "Help Topics" and F1 lead: the help page setting, or when it is empty the help page
 // shipped in the resources, copied to the cache folder so that the desktop's browser can open it.
 // An empty address when the copy cannot be written.

@@ -1,9 +1,11 @@
 #include "win32/about_box.h"
 
+#include "dialog/product.h"
+#include "dialog/window_texts.h"
+#include "state/wide_text_windows.h"
 #include "web_addresses.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
-#include "win32/web_address.h"
 
 namespace orvel {
 
@@ -14,12 +16,16 @@ struct AboutBox {
     Link homeLink;
 
     void OnInitDialog(HWND dialog) {
+        SetWindowTextW(dialog, WidenUtf8(WindowText(WindowTextKind::AboutCaption)).c_str());
+        SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
+        // The home link shows the home page address, without the query the link adds.
+        SetDlgItemTextW(dialog, IDC_HOME_LINK, WidenUtf8(kHomePageSetting).c_str());
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
-        contactLink.SetTooltip(L"Send e-mail to support");
-        contactLink.SetTarget(WebAddress(kContactFormSetting));
-        homeLink.SetTooltip(L"Go to the home page");
-        homeLink.SetTarget(WebAddress(kHomePageSetting));
+        contactLink.SetTooltip(WidenUtf8(WindowText(WindowTextKind::ContactLinkTooltip)));
+        contactLink.SetTarget(WidenUtf8(WebAddress(kContactFormSetting)));
+        homeLink.SetTooltip(WidenUtf8(WindowText(WindowTextKind::HomeLinkTooltip)));
+        homeLink.SetTarget(WidenUtf8(WebAddress(kHomePageSetting)));
     }
 
     Link* LinkOf(HWND control) {

@@ -4,7 +4,7 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
-#include "dialog/link_tooltip.h"
+#include "dialog/window_texts.h"
 #include "state/wide_text_windows.h"
 #include "win32/web_address.h"
 

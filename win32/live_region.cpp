@@ -10,6 +10,8 @@ namespace {
 // UI Automation's LiveSetting property and its "polite" value; MinGW-w64's headers lack both.
 constexpr MSAAPROPID kLiveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG kPolite = 1;
+// The accessible name; MinGW-w64 declares it without a definition to link.
+constexpr MSAAPROPID kNameProperty{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
 
 }  // namespace
@@ -32,13 +34,19 @@ void LiveRegion::Start(HWND control) {
     services_->SetHwndProp(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kLiveSettingProperty, polite);
 }
 
-void LiveRegion::Announce() const {
-    if (control_) NotifyWinEvent(kLiveRegionChanged, control_, OBJID_CLIENT, CHILDID_SELF);
+void LiveRegion::Announce(const std::wstring& spoken) const {
+    if (!control_) return;
+    if (services_) {
+        services_->SetHwndPropStr(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, kNameProperty,
+                                  spoken.c_str());
+    }
+    NotifyWinEvent(kLiveRegionChanged, control_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void LiveRegion::Stop() {
     if (services_) {
-        services_->ClearHwndProps(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &kLiveSettingProperty, 1);
+        const MSAAPROPID properties[] = {kLiveSettingProperty, kNameProperty};
+        services_->ClearHwndProps(control_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, properties, 2);
         services_->Release();
         services_ = nullptr;
     }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+
 struct IAccPropServices;
 
 namespace orvel {
@@ -16,9 +18,10 @@ public:
 
     // Marks control a live region; Stop() takes the mark off before the control goes.
     void Start(HWND control);
-    // Tells screen readers to read the control's text, also when it is the same as before: a
-    // repeated result is a new answer.
-    void Announce() const;
+    // Tells screen readers to read the control, named spoken (the result, and for a hint the part
+    // of the expression it selected, which a live region has no other way to say), also when its
+    // text is the same as before: a repeated result is a new answer.
+    void Announce(const std::wstring& spoken) const;
     void Stop();
 
 private:

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/window_texts.h"
 #include "state/state_location.h"
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
@@ -69,7 +70,7 @@ INT_PTR CALLBACK OrvelWindow::DialogProc(HWND dialog, UINT message, WPARAM wPara
 }
 
 INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (summons_.Handle(dialog_, message, wParam, lParam, *this, logic_)) return TRUE;
+    if (summons_.Handle(dialog_, message, wParam, lParam, logic_)) return TRUE;
     switch (message) {
     case WM_INITDIALOG:
         OnInitDialog();
@@ -196,17 +197,18 @@ void OrvelWindow::CreateTooltips() {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    auto add = [&](int id, const wchar_t* text) {
+    auto add = [&](int id, WindowTextKind kind) {
+        std::wstring text = WidenUtf8(WindowText(kind));
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = dialog_;
         tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
-        tool.lpszText = const_cast<wchar_t*>(text);
+        tool.lpszText = text.data();
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
-    add(IDC_TOP_TOGGLE, L"Top / No-top toggle");
-    add(IDC_RESULT_BUTTON, L"Result (Enter)");
+    add(IDC_TOP_TOGGLE, WindowTextKind::TopToggleTooltip);
+    add(IDC_RESULT_BUTTON, WindowTextKind::ResultButtonTooltip);
 }
 
 std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_EXPRESSION)); }
@@ -236,15 +238,15 @@ void OrvelWindow::FocusExpressionBox() {
     SetFocus(Control(IDC_EXPRESSION));
 }
 
-void OrvelWindow::ShowResultText(const std::u16string& text) {
+void OrvelWindow::ShowResult(const ShownResult& result) {
     HWND box = Control(IDC_RESULT_BOX);
-    if (TextOf(box) != text) {
-        SetWindowTextW(box, AsWide(text).c_str());
+    if (TextOf(box) != result.text) {
+        SetWindowTextW(box, AsWide(result.text).c_str());
         // A long number shows its sign and leading digits.
         SendMessageW(box, EM_SETSEL, 0, 0);
         SendMessageW(box, EM_SCROLLCARET, 0, 0);
     }
-    resultRegion_.Announce();
+    resultRegion_.Announce(AsWide(SpokenResult(result.text, result.hintSelection)));
 }
 
 void OrvelWindow::Beep() { MessageBeep(0xF0); }

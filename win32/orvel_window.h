@@ -21,14 +21,14 @@ public:
 
     void Run();
     // The expression of the command line, computed once the window is up.
-    void ComputeAtStart(const std::wstring& expression) { summons_.ComputeAtStart(expression); }
+    void ComputeAtStart(const std::u16string& expression) { summons_.ComputeAtStart(expression); }
 
     // WindowView.
     std::u16string ExpressionText() const override;
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
-    void ShowResultText(const std::u16string& text) override;
+    void ShowResult(const ShownResult& result) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;
@@ -40,6 +40,8 @@ public:
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
     void ShowAboutBox() override;
+    // A box over the window disables it.
+    bool ModalBoxOpen() const override { return !IsWindowEnabled(dialog_); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,7 +1,5 @@
 #include "win32/single_instance.h"
 
-#include <shellapi.h>
-
 #include <cstdint>
 #include <cwctype>
 
@@ -49,17 +47,6 @@ std::wstring InstanceName(const std::string& stateFilePath) {
     return L"org.example.orvel-" + std::wstring(digits);
 }
 
-std::optional<std::wstring> ExpressionArgument(const wchar_t* commandLine) {
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(commandLine, &count);
-    if (!arguments) return std::nullopt;
-    std::wstring expression;
-    for (int i = 1; i < count; ++i) expression += (i > 1 ? L" " : L"") + std::wstring(arguments[i]);
-    LocalFree(arguments);
-    if (count < 2) return std::nullopt;
-    return expression;
-}
-
 SingleInstance::SingleInstance(const std::string& stateFilePath) : name_(InstanceName(stateFilePath)) {
     // Local\: the namespace of this user's session.
     mutex_ = CreateMutexW(nullptr, FALSE, (L"Local\\" + name_).c_str());
@@ -70,7 +57,7 @@ SingleInstance::~SingleInstance() {
     if (mutex_) CloseHandle(mutex_);
 }
 
-bool SingleInstance::HandOver(const std::optional<std::wstring>& expression) const {
+bool SingleInstance::HandOver(const std::optional<std::u16string>& expression) const {
     const HWND window = RunningWindow(name_);
     if (!window) return false;
     // Started by the user just now, this process may bring a window forward, and lets the running
@@ -83,8 +70,8 @@ bool SingleInstance::HandOver(const std::optional<std::wstring>& expression) con
     COPYDATASTRUCT data{};
     data.dwData = expression ? kComputeData : kSummonData;
     if (expression) {
-        data.cbData = static_cast<DWORD>(expression->size() * sizeof(wchar_t));
-        data.lpData = const_cast<wchar_t*>(expression->data());
+        data.cbData = static_cast<DWORD>(expression->size() * sizeof(char16_t));
+        data.lpData = const_cast<char16_t*>(expression->data());
     }
     DWORD_PTR answer = FALSE;
     return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG,

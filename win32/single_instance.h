@@ -22,7 +22,7 @@ public:
 
     // Brings the running window forward and hands it expression (none: only summoned). False when
     // no running window took it within a few seconds; this process then shows a window of its own.
-    bool HandOver(const std::optional<std::wstring>& expression) const;
+    bool HandOver(const std::optional<std::u16string>& expression) const;
 
 private:
     std::wstring name_;
@@ -32,10 +32,6 @@ private:
 
 // The name of the mutex and of the window's property for the state file at stateFilePath.
 std::wstring InstanceName(const std::string& stateFilePath);
-
-// The expression of a command line: its arguments after the program's name, joined by blanks;
-// nothing when there are none.
-std::optional<std::wstring> ExpressionArgument(const wchar_t* commandLine);
 
 // WM_COPYDATA's dwData of a later start: only summoned, or with an expression to compute.
 inline constexpr ULONG_PTR kSummonData = 0x4f52'5601;

@@ -1,27 +1,22 @@
 #include "win32/summons.h"
 
-#include <string>
+#include <utility>
 
 #include "dialog/window_logic.h"
-#include "dialog/window_view.h"
 #include "win32/single_instance.h"
 
 namespace orvel {
 
 Summons::Summons(std::wstring instanceName)
     : instanceName_(std::move(instanceName)),
-      computeWaitingMessage_(RegisterWindowMessageW((instanceName_ + L".ComputeWaiting").c_str())) {}
+      boxClosedMessage_(RegisterWindowMessageW((instanceName_ + L".BoxClosed").c_str())),
+      atStartMessage_(RegisterWindowMessageW((instanceName_ + L".AtStart").c_str())) {}
 
-void Summons::ComputeAtStart(const std::wstring& expression) {
-    waiting_ = std::u16string(expression.begin(), expression.end());
-}
-
-bool Summons::Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, WindowView& view,
-                     WindowLogic& logic) {
+bool Summons::Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, WindowLogic& logic) {
     switch (message) {
     case WM_INITDIALOG:
         SetPropW(dialog, instanceName_.c_str(), dialog);
-        if (waiting_) PostMessageW(dialog, computeWaitingMessage_, 0, 0);
+        if (atStart_) PostMessageW(dialog, atStartMessage_, 0, 0);
         return false;
     case WM_DESTROY:
         RemovePropW(dialog, instanceName_.c_str());
@@ -29,49 +24,33 @@ bool Summons::Handle(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, Wi
     case WM_COPYDATA: {
         const auto& data = *reinterpret_cast<const COPYDATASTRUCT*>(lParam);
         if (data.dwData != kSummonData && data.dwData != kComputeData) return false;
-        TakeRequest(dialog, data, view, logic);
+        std::optional<std::u16string> expression;
+        if (data.dwData == kComputeData) {
+            const auto* units = static_cast<const char16_t*>(data.lpData);
+            expression.emplace(units, units + data.cbData / sizeof(char16_t));
+        }
+        if (IsIconic(dialog)) ShowWindow(dialog, SW_RESTORE);
+        SetForegroundWindow(IsWindowEnabled(dialog) ? dialog : GetLastActivePopup(dialog));
+        logic.OnSummon(expression);
         // A dialog procedure answers through DWLP_MSGRESULT.
         SetWindowLongPtrW(dialog, DWLP_MSGRESULT, TRUE);
         return true;
     }
     case WM_ENABLE:
         // The box has ended; its loop hands control back once this message has been handled.
-        if (wParam && waiting_) PostMessageW(dialog, computeWaitingMessage_, 0, 0);
+        if (wParam) PostMessageW(dialog, boxClosedMessage_, 0, 0);
         return false;
     default:
-        if (message != computeWaitingMessage_ || !IsWindowEnabled(dialog)) return false;
-        ComputeWaiting(view, logic);
-        return true;
+        if (message == boxClosedMessage_) {
+            logic.OnModalBoxClosed();
+            return true;
+        }
+        if (message == atStartMessage_) {
+            logic.OnSummon(std::exchange(atStart_, std::nullopt));
+            return true;
+        }
+        return false;
     }
-}
-
-void Summons::TakeRequest(HWND dialog, const COPYDATASTRUCT& data, WindowView& view, WindowLogic& logic) {
-    if (data.dwData == kComputeData) {
-        const auto* units = static_cast<const char16_t*>(data.lpData);
-        waiting_ = std::u16string(units, units + data.cbData / sizeof(char16_t));
-    }
-    if (IsIconic(dialog)) ShowWindow(dialog, SW_RESTORE);
-    if (!IsWindowEnabled(dialog)) {
-        SetForegroundWindow(GetLastActivePopup(dialog));
-        return;
-    }
-    SetForegroundWindow(dialog);
-    if (waiting_) {
-        ComputeWaiting(view, logic);
-        return;
-    }
-    view.FocusExpressionBox();
-    view.SelectExpressionRange(0, static_cast<std::ptrdiff_t>(view.ExpressionText().size()));
-}
-
-void Summons::ComputeWaiting(WindowView& view, WindowLogic& logic) {
-    if (!waiting_) return;
-    // As if typed: the box makes every letter small.
-    std::wstring typed(waiting_->begin(), waiting_->end());
-    CharLowerBuffW(typed.data(), static_cast<DWORD>(typed.size()));
-    waiting_.reset();
-    view.SetExpressionText(std::u16string(typed.begin(), typed.end()));
-    logic.OnResultCommand();
 }
 
 }  // namespace orvel

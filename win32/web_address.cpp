@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "dialog/window_texts.h"
 #include "state/file_bytes.h"
 #include "state/wide_text_windows.h"
 #include "web_addresses.h"
@@ -37,13 +38,11 @@ std::wstring ShippedHelpPageCopy() {
 
 }  // namespace
 
-std::wstring WebAddress(const char* setting) { return WidenUtf8(setting) + L"?from=Orvel"; }
-
 std::wstring HelpPageAddress() {
     // A local page gets no query: there is no site to tell, and the shell would take the query for
     // part of the file name.
     if constexpr (kHelpPageSetting[0] == '\0') return ShippedHelpPageCopy();
-    return WebAddress(kHelpPageSetting);
+    return WidenUtf8(WebAddress(kHelpPageSetting));
 }
 
 void OpenInShell(const std::wstring& address) {

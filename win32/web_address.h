@@ -3,9 +3,6 @@
 
 namespace orvel {
 
-// A web address setting with the query that tells the site where the visitor came from.
-std::wstring WebAddress(const char* setting);
-
 // Where "Help Topics" and F1 lead: the help page setting, or when it is empty the help page in
 // the program's resources, copied to the temporary folder so that the browser can open it. Empty
 // when the copy cannot be written.

@@ -95,7 +95,7 @@ TEST_F(CommandTest, OptionMarksBeforeItRecomputes) {
     WindowLogic& window = Start();
     Prepare(u"2");
     window.OnCommand(kHexCommand);
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"MarkMenuItem", "ShowResultText", "FocusExpressionBox"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"MarkMenuItem", "ShowResult", "FocusExpressionBox"}));
 }
 
 TEST_F(CommandTest, FontOkSetsBothBoxesAndTheState) {

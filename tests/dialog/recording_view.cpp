@@ -19,9 +19,10 @@ void RecordingView::FocusExpressionBox() {
     expressionFocused = true;
 }
 
-void RecordingView::ShowResultText(const std::u16string& text) {
-    calls.push_back("ShowResultText");
-    result = text;
+void RecordingView::ShowResult(const ShownResult& shown) {
+    calls.push_back("ShowResult");
+    result = shown.text;
+    hintSelection = shown.hintSelection;
 }
 
 void RecordingView::Beep() {

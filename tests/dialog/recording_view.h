@@ -16,7 +16,7 @@ public:
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
-    void ShowResultText(const std::u16string& text) override;
+    void ShowResult(const ShownResult& shown) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override { return window; }
@@ -28,6 +28,7 @@ public:
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
     void ShowAboutBox() override;
+    bool ModalBoxOpen() const override { return boxOpen; }
 
     // The marked item of every group, in menu order (Round, Angles, Format); a group without a
     // mark is left out.
@@ -40,6 +41,7 @@ public:
     std::ptrdiff_t selectionStart = 0;
     std::ptrdiff_t caret = 0;
     std::u16string result;
+    std::u16string hintSelection;  // what the last result names as the hint's selection
     bool expressionFocused = false;
     int beeps = 0;
     std::vector<std::string> boxes;  // "caption|text"
@@ -51,6 +53,7 @@ public:
     std::optional<FontDescription> boxFont;
     int helpPages = 0;
     int aboutBoxes = 0;
+    bool boxOpen = false;
 
     // The font dialog's answer; nothing answers Cancel.
     std::optional<FontDescription> fontChoice;

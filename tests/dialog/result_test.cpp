@@ -46,6 +46,13 @@ TEST_P(ResultOutcomeTest, ShowsSelectsBeepsAndFocusesAsTheOutcomeSays) {
         EXPECT_EQ(view.selectionStart, c.selectionStart);
         EXPECT_EQ(view.caret, c.selectionEnd);
     }
+    // The result names what the hint selected, so that a screen reader speaks it with the hint.
+    const std::u16string selected =
+        c.selectionStart == kUnchanged
+            ? u""
+            : c.expression.substr(static_cast<std::size_t>(c.selectionStart),
+                                  static_cast<std::size_t>(c.selectionEnd - c.selectionStart));
+    EXPECT_EQ(view.hintSelection, selected);
     EXPECT_EQ(view.beeps, c.beeps);
     EXPECT_EQ(view.boxes, c.boxes);
     EXPECT_EQ(view.expressionFocused, c.focused);
@@ -88,7 +95,7 @@ TEST_F(ResultTest, HintSelectsBeforeTheResultShowsAndThenBeeps) {
     WindowLogic& window = Start();
     Prepare(u"2+");
     window.OnResultCommand();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"SelectExpressionRange", "FocusExpressionBox", "ShowResultText",
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"SelectExpressionRange", "FocusExpressionBox", "ShowResult",
                                                     "Beep"}));
 }
 
@@ -96,7 +103,7 @@ TEST_F(ResultTest, DivisionWarningComesBeforeTheValue) {
     WindowLogic& window = Start();
     Prepare(u"1/0");
     window.OnResultCommand();
-    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowErrorBox", "ShowResultText", "FocusExpressionBox"}));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowErrorBox", "ShowResult", "FocusExpressionBox"}));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@
 namespace orvel {
 namespace {
 
-using enum HintKind;
+// HintKind is an alias, which a using-enum-declaration may not name.
+using enum MessageKind;
 using test::EngineTest;
 
 constexpr std::ptrdiff_t kNone = -2;  // no selection: the parenthesis hints

@@ -11,7 +11,8 @@
 namespace orvel {
 namespace {
 
-using enum HintKind;
+// HintKind is an alias, which a using-enum-declaration may not name.
+using enum MessageKind;
 using test::EngineTest;
 using test::RecordingNotifier;
 

@@ -12,6 +12,7 @@
 
 #include "tests/ui/dialog_under_test.h"
 #include "dialog/product.h"
+#include "dialog/typed_input.h"
 #include "engine/typed_text.h"
 #include "fuzz/display_text_check.h"
 #include "random_input.h"
@@ -234,8 +235,8 @@ public:
     int warnings = 0;
 };
 
-// Lower-casing a text in which something changes writes its lone surrogates as U+FFFD, so
-// whether one stays depends on where the box cut the text it lower-cased; both are fine.
+// A lone surrogate may stand as it is or as U+FFFD, depending on how the box cut the text it took
+// in; both are fine.
 QString WithLoneSurrogatesReplaced(QString text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
@@ -257,7 +258,7 @@ std::optional<QString> ExpectedExpression(const Snapshot& before, const Expected
         const QString kept = before.expression.left(from) + before.expression.mid(from + before.selectionLength);
         // The box holds at most maxLength characters; the rest of what comes in is dropped.
         const QString inserted = step.inserted.left(std::max<qsizetype>(0, maxLength - kept.size()));
-        return (kept.left(from) + inserted + kept.mid(from)).toLower();
+        return QString::fromStdU16String(AsTyped((kept.left(from) + inserted + kept.mid(from)).toStdU16String()));
     }
     default: return std::nullopt;
     }
@@ -302,7 +303,8 @@ private slots:
             } else if (expected.edit == Edit::Shorten) {
                 QVERIFY2(text.size() <= before.expression.size(), qPrintable("a deletion lengthened the text at " + where));
             }
-            QVERIFY2(text == text.toLower(), qPrintable("the expression box holds capitals at " + where));
+            QVERIFY2(text.toStdU16String() == AsTyped(text.toStdU16String()),
+                     qPrintable("the expression box holds capitals at " + where));
             QVERIFY2(after.opened == before.opened + (expected.help ? 1 : 0), qPrintable("help pages at " + where));
 
             if (!expected.request) {

@@ -45,7 +45,7 @@ private slots:
         QTest::keyClicks(&window.expressionBox(), "1+2");
         SummonedWindow summoned(window.dialog);
         LaunchRequest request;
-        request.expression = given;
+        request.expression = given.toStdU16String();
         summoned.Summon(request);
         QCOMPARE(window.expressionBox().text(), typed);
         QCOMPARE(window.resultBox().text(), result);
@@ -64,9 +64,9 @@ private slots:
         box.show();
         SummonedWindow summoned(window.dialog);
         LaunchRequest request;
-        request.expression = QStringLiteral("2+3");
+        request.expression = u"2+3";
         summoned.Summon(request);
-        request.expression = QStringLiteral("4+3");
+        request.expression = u"4+3";
         summoned.Summon(request);
         QCoreApplication::processEvents();
         QCOMPARE(window.expressionBox().text(), QString());

@@ -11,8 +11,9 @@ namespace orvel::test {
 // Windows tests send to another program's controls.
 class OrvelProcess {
 public:
-    // Starts program and waits until its window shows; the test fails when it does not.
-    explicit OrvelProcess(const std::wstring& program);
+    // Starts program (with arguments after its name, as a command line has them) and waits until
+    // its window shows; the test fails when it does not.
+    explicit OrvelProcess(const std::wstring& program, const std::wstring& arguments = L"");
     ~OrvelProcess();
     OrvelProcess(const OrvelProcess&) = delete;
     OrvelProcess& operator=(const OrvelProcess&) = delete;

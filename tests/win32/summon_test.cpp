@@ -74,20 +74,49 @@ TEST_F(SummonTest, ASecondStartSelectsTheExpressionAndEnds) {
 TEST_F(SummonTest, ASecondStartWithAnExpressionHasItComputed) {
     OrvelProcess orvel(WidenUtf8(program_));
     const struct {
-        const char* argument;
+        std::vector<std::string> arguments;
         const wchar_t* typed;
         const wchar_t* result;
-    } cases[] = {{"6*7", L"6*7", L"42"},
-                 {"2+", L"2+", L"Paste number here   "},
-                 {"2*PI", L"2*pi", L"6.28318530718"},
-                 {"(1+2)*3", L"(1+2)*3", L"9"}};
+    } cases[] = {{{"6*7"}, L"6*7", L"42"},
+                 {{"2+"}, L"2+", L"Paste number here   "},
+                 {{"2*PI"}, L"2*pi", L"6.28318530718"},
+                 {{"(1+2)*3"}, L"(1+2)*3", L"9"},
+                 {{"--", "-5+3"}, L"-5+3", L"-2"},
+                 {{"2", "+", "3"}, L"2 + 3", L"5"},
+                 {{"-style", "fusion", "7*6"}, L"7*6", L"42"}};
     for (const auto& given : cases) {
-        SCOPED_TRACE(given.argument);
-        StartAgain({given.argument});
+        SCOPED_TRACE(given.arguments.back());
+        StartAgain(given.arguments);
         EXPECT_EQ(orvel.Text(IDC_EXPRESSION), given.typed);
         EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), given.result);
     }
     EXPECT_EQ(VisibleOrvelWindows(), 1);
+}
+
+TEST_F(SummonTest, AFirstStartComputesWhatFollowsTheDoubleDash) {
+    OrvelProcess orvel(WidenUtf8(program_), L"-- -5+3");
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"-2"; }));
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"-5+3");
+}
+
+TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputAndHandNothingOver) {
+    // The running window first: Wine starts its desktop process with the first program that has
+    // windows, and that process would keep the pipes of the answer open.
+    OrvelProcess orvel(WidenUtf8(program_));
+    orvel.SetText(IDC_EXPRESSION, L"1+2");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* starts;
+    } cases[] = {{{"--help"}, "usage: orvel "}, {{"-platform", "xcb", "--version", "6*7"}, "orvel "}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.arguments.back());
+        const ProgramRun run = RunProgram(program_, given.arguments, "");
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_TRUE(run.standardOutput.starts_with(given.starts)) << run.standardOutput;
+        EXPECT_EQ(VisibleOrvelWindows(), 1);
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"1+2");
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"");
+    }
 }
 
 TEST_F(SummonTest, AnOpenBoxKeepsTheExpressionWaitingUntilItCloses) {

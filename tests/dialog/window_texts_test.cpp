@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "dialog/link_tooltip.h"
+#include "dialog/window_texts.h"
 
 namespace orvel {
 namespace {
@@ -21,6 +21,26 @@ TEST(LinkTooltipTextTest, DropsTheSchemeOfAWebOrMailAddressWhateverItsCase) {
         {"http://z\xc3\xbcrich.example", "Go to z\xc3\xbcrich.example"},
     };
     for (const auto& c : cases) EXPECT_EQ(LinkTooltipText(c.text), c.tooltip) << c.text;
+}
+
+TEST(WebAddressTest, TellsTheSiteWhereTheVisitorCameFrom) {
+    EXPECT_EQ(WebAddress("https://orvel.example.org/"), "https://orvel.example.org/?from=Orvel");
+}
+
+TEST(SpokenResultTest, DropsThePaddingAndNamesTheHintsSelection) {
+    const struct {
+        std::u16string text;
+        std::u16string selection;
+        std::u16string spoken;
+    } cases[] = {
+        {u"42", u"", u"42"},
+        {u"Paste number here   ", u"", u"Paste number here"},
+        {u" Together '+*'  ", u"+  *", u"Together '+*', +  * selected"},
+        {u"Unknown symbol '\U0001F600'", u"\U0001F600", u"Unknown symbol '\U0001F600', \U0001F600 selected"},
+        // Blanks alone say nothing.
+        {u"Enter expression    ", u"   ", u"Enter expression"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SpokenResult(c.text, c.selection), c.spoken);
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#include "dialog/window_texts.h"
+
+#include <array>
+#include <cstddef>
+
+#include "dialog/product.h"
+#include "engine/unicode_text.h"
+
+namespace orvel {
+
+namespace {
+
+// Indexed by WindowTextKind.
+constexpr std::array<std::string_view, 8> kTexts{
+    "Top / No-top toggle",
+    "Result (Enter)",
+    "Send e-mail to support",
+    "Go to the home page",
+    "About Orvel",
+    "Go to ",
+    "E-mail ",
+    ", %s selected",
+};
+static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::HintSelection) + 1);
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) return false;
+    }
+    return true;
+}
+
+std::u16string_view Trimmed(std::u16string_view text) {
+    // Blanks, tabs and line breaks, as a front end's trimming drops them.
+    constexpr std::u16string_view kBlanks = u" \t\n\r\v\f";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::u16string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+}  // namespace
+
+std::string_view WindowText(WindowTextKind kind) { return kTexts[static_cast<std::size_t>(kind)]; }
+
+std::string LinkTooltipText(std::string_view text) {
+    constexpr std::string_view kWeb = "http://";
+    constexpr std::string_view kMail = "mailto:";
+    if (StartsWithIgnoringCase(text, kWeb)) {
+        return std::string(WindowText(WindowTextKind::WebLinkTooltip)) + std::string(text.substr(kWeb.size()));
+    }
+    if (StartsWithIgnoringCase(text, kMail)) {
+        return std::string(WindowText(WindowTextKind::MailLinkTooltip)) + std::string(text.substr(kMail.size()));
+    }
+    return std::string(WindowText(WindowTextKind::WebLinkTooltip)) + std::string(text);
+}
+
+std::string WebAddress(std::string_view setting) { return std::string(setting) + "?from=" + kProductName; }
+
+std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection) {
+    std::u16string spoken(Trimmed(text));
+    if (Trimmed(hintSelection).empty()) return spoken;
+    const std::u16string pattern = Utf16FromUtf8(WindowText(WindowTextKind::HintSelection));
+    const std::size_t slot = pattern.find(u"%s");
+    return spoken + pattern.substr(0, slot) + std::u16string(hintSelection) + pattern.substr(slot + 2);
+}
+
+}  // namespace orvel

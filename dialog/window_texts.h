@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+// The window's own texts that are not the layout of its forms, by kind, for every front end.
+enum class WindowTextKind {
+    TopToggleTooltip,
+    ResultButtonTooltip,
+    ContactLinkTooltip,
+    HomeLinkTooltip,
+    AboutCaption,
+    WebLinkTooltip,   // followed by the address
+    MailLinkTooltip,  // followed by the mail address
+    HintSelection,    // follows a spoken hint; "%s" stands for the selected text
+};
+
+// The text as the user reads it, UTF-8.
+std::string_view WindowText(WindowTextKind kind);
+
+// The tooltip a link makes of its own text: "Go to " and a web address without its "http://",
+// "E-mail " and a mail address without its "mailto:" (either prefix in any case), otherwise
+// "Go to " and the whole text. UTF-8.
+std::string LinkTooltipText(std::string_view text);
+
+// A web address setting with the query that tells the site where the visitor came from.
+std::string WebAddress(std::string_view setting);
+
+// What a screen reader says of a result: the result box's text without the blanks that pad hints,
+// and for a hint the part of the expression it selected, when that is more than blanks.
+std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection);
+
+}  // namespace orvel
