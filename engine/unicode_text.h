@@ -11,6 +11,9 @@ std::size_t Utf8SequenceLength(std::string_view text, std::size_t i);
 // UTF-16 units as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view units);
 
+// The character c as one UTF-16 unit or a surrogate pair, at the end of out.
+void AppendUtf16(std::u16string& out, char32_t c);
+
 // UTF-8 as UTF-16 units; a byte that starts no valid sequence becomes U+FFFD.
 std::u16string Utf16FromUtf8(std::string_view utf8);
 
