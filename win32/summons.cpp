@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialog/typed_input.h"
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
 #include "win32/single_instance.h"
@@ -66,11 +67,10 @@ void Summons::TakeRequest(HWND dialog, const COPYDATASTRUCT& data, WindowView& v
 
 void Summons::ComputeWaiting(WindowView& view, WindowLogic& logic) {
     if (!waiting_) return;
-    // As if typed: the box makes every letter small.
-    std::wstring typed(waiting_->begin(), waiting_->end());
-    CharLowerBuffW(typed.data(), static_cast<DWORD>(typed.size()));
+    // As if pasted into the box.
+    const std::u16string typed = AsTyped(std::u16string(waiting_->begin(), waiting_->end()));
     waiting_.reset();
-    view.SetExpressionText(std::u16string(typed.begin(), typed.end()));
+    view.SetExpressionText(typed);
     logic.OnResultCommand();
 }
 
