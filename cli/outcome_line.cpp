@@ -1,5 +1,7 @@
 #include "outcome_line.h"
 
+#include "engine/unicode_text.h"
+
 namespace orvel {
 
 namespace {
@@ -10,10 +12,19 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// Every expression gets exactly one output line, so a control character that an "Unknown
-// symbol" hint quotes is written as an escape instead of as itself.
+// Every expression gets exactly one output line of valid UTF-8, so a control character that an
+// "Unknown symbol" hint quotes, or a byte that is not UTF-8, is written as an escape instead of as
+// itself.
+void AppendEscape(std::string& line, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    line += "\\x";
+    line += kHex[byte >> 4];
+    line += kHex[byte & 0xF];
+}
+
 void AppendVisible(std::string& line, std::string_view text) {
-    for (char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '\n') {
             line += "\\n";
@@ -22,12 +33,14 @@ void AppendVisible(std::string& line, std::string_view text) {
         } else if (c == '\t') {
             line += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
-            static constexpr char kHex[] = "0123456789abcdef";
-            line += "\\x";
-            line += kHex[byte >> 4];
-            line += kHex[byte & 0xF];
-        } else {
+            AppendEscape(line, byte);
+        } else if (byte < 0x80) {
             line += c;
+        } else if (const std::size_t length = Utf8SequenceLength(text, i); length == 0) {
+            AppendEscape(line, byte);
+        } else {
+            line.append(text, i, length);
+            i += length - 1;
         }
     }
 }

@@ -35,8 +35,21 @@ void WindowLogic::SetDefaultState() {
     windowState_.font = defaults.window.font;
 }
 
+void WindowLogic::CentreGrownWindow(const Rect& before) {
+    // The box font may have made the window taller than the size it was centred for.
+    const Rect after = view_.WindowRect();
+    const int grown = (after.bottom - after.top) - (before.bottom - before.top);
+    const Point centred = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
+    if (grown <= 0 || windowState_.position.x != centred.x || windowState_.position.y != centred.y) return;
+    Rect taller = windowState_.windowRect;
+    taller.bottom += grown;
+    windowState_.position = CenteredPosition(view_.DesktopRect(), taller);
+}
+
 void WindowLogic::ApplyWindowState() {
+    const Rect before = view_.WindowRect();
     view_.SetBoxFont(windowState_.font);
+    CentreGrownWindow(before);
     view_.ShowOnTopState(windowState_.onTop);
     view_.PlaceWindow(windowState_.position, windowState_.onTop);
     MarkOptions();

@@ -60,6 +60,8 @@ public:
 private:
     void OnFontCommand();
     void MarkOptions();
+    // A window placed in the centre stays there when the box font makes it taller.
+    void CentreGrownWindow(const Rect& before);
     // Selects the hint's range of text in the expression box and focuses it; the selected text.
     std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);
     void ComputeWaitingExpression();

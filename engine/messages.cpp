@@ -8,7 +8,7 @@ namespace orvel {
 namespace {
 
 // Indexed by MessageKind.
-constexpr std::array<std::string_view, 14> kTexts{
+constexpr std::array<std::string_view, 15> kTexts{
     "",
     "Enter expression    ",
     "Paste number here   ",
@@ -20,6 +20,7 @@ constexpr std::array<std::string_view, 14> kTexts{
     "Missing '('",
     "Missing ')'",
     "Missing '(' and ')'",
+    "Expression too long",
     "Division to the zero!",
     "Attention",
     "Encountered an improper argument.",

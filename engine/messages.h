@@ -17,12 +17,13 @@ enum class MessageKind {
     MissingOpen,
     MissingClose,
     MissingBoth,
+    TooLong,          // selects what lies beyond kMaxExpressionLength
     DivisionWarning,
     DivisionCaption,
     Failure,
 };
 
-// A hint is one of None to MissingBoth.
+// A hint is one of None to TooLong.
 using HintKind = MessageKind;
 
 // The text as the user reads it, blanks included; in a hint "%s" stands for what it quotes.

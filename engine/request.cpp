@@ -7,6 +7,11 @@ namespace orvel {
 CalculationOutcome RunCalculation(std::string_view expressionText, const CalcSettings& settings,
                                   EngineNotifier& notifier) {
     CalculationOutcome outcome;
+    if (expressionText.size() > kMaxExpressionLength) {
+        outcome.status = CalculationOutcome::Rejected;
+        outcome.hint = {HintKind::TooLong, {}, true, static_cast<std::ptrdiff_t>(kMaxExpressionLength), -1};
+        return outcome;
+    }
     if (!CheckExpression(expressionText, outcome.hint)) {
         outcome.status = CalculationOutcome::Rejected;
         return outcome;

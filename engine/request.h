@@ -6,6 +6,7 @@
 //   4. tokens -> reduce -> format: one value by depth and priority, the display text (reduction, format)
 //   5. -> outcome: the display text, the hint, or a failure (RunCalculation, below)
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@
 #include "settings.h"
 
 namespace orvel {
+
+// The longest expression one request takes, in the positions of its text (a window's UTF-16
+// units, orvel-eval's characters). A longer one is rejected with a TooLong hint that selects what
+// lies beyond, so that no front end has to cut a text and nothing is computed on part of it.
+inline constexpr std::size_t kMaxExpressionLength = std::size_t{1} << 24;
 
 struct CalculationOutcome {
     enum Status { Evaluated, Rejected, Failed };

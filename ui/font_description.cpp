@@ -12,7 +12,7 @@ namespace orvel {
 
 namespace {
 
-// Bigger fonts than this cannot be shown in the fixed-size window anyway.
+// The window grows with the font of its boxes; a larger one would make it taller than a screen.
 constexpr std::int64_t kLargestPixelSize = 400;
 
 }  // namespace

@@ -1,20 +1,27 @@
 #include "ui/orvel_dlg.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWindow>
 
+#include <algorithm>
+#include <vector>
+
+#include "dialog/control_rows.h"
 #include "dialog/product.h"
+#include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
-#include "ui/lower_case_validator.h"
+#include "ui/typed_input_validator.h"
 #include "ui/platform_services.h"
 #include "ui/web_address.h"
 #include "ui_orvel_dlg.h"
@@ -54,9 +61,13 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
     LayOutInDialogUnits(*this);
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isWindow()) formPlaces_.append({control, control->geometry()});
+    }
+    formSize_ = size();
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
-    ui_->expressionBox->setValidator(new LowerCaseValidator(ui_->expressionBox));
+    ui_->expressionBox->setValidator(new TypedInputValidator(ui_->expressionBox));
     ui_->topToggle->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::TopToggleTooltip)));
     ui_->resultButton->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::ResultButtonTooltip)));
     BuildOptionsMenu();
@@ -94,9 +105,29 @@ void COrvelDlg::OnTopToggled(bool checked) {
 
 void COrvelDlg::OnHelpKey() { logic_.OnHelpInfo(); }
 
+void COrvelDlg::OnPasteIntoExpression() {
+    const std::u16string pasted = QGuiApplication::clipboard()->text().toStdU16String();
+    ui_->expressionBox->insert(QString::fromStdU16String(AsTyped(pasted)));
+}
+
 bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
+    // The box's context menu, with its Paste keeping the text as the window's rule has it.
+    if (watched == ui_->expressionBox && event->type() == QEvent::ContextMenu) {
+        const std::unique_ptr<QMenu> menu(ui_->expressionBox->createStandardContextMenu());
+        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            disconnect(paste, &QAction::triggered, ui_->expressionBox, nullptr);
+            connect(paste, &QAction::triggered, this, &COrvelDlg::OnPasteIntoExpression);
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    // Ctrl+V and Shift+Insert paste as the window's rule has it.
+    if (watched == ui_->expressionBox && key->matches(QKeySequence::Paste)) {
+        OnPasteIntoExpression();
+        return true;
+    }
     // Escape empties the expression box whichever control has the focus; the key then goes on
     // to that control as usual.
     if (key->key() == Qt::Key_Escape) {
@@ -198,6 +229,17 @@ void COrvelDlg::SetBoxFont(const FontDescription& font) {
     const QFont boxFont = FontFromDescription(font);
     ui_->expressionBox->setFont(boxFont);
     ui_->resultBox->setFont(boxFont);
+    // Each box shows one whole line of its font: the rows grow to it and the window with them,
+    // never smaller than the form. The window keeps its top-left corner.
+    std::vector<Rect> places;
+    for (const auto& [control, place] : formPlaces_) places.push_back(ToRect(place));
+    const int line = std::max(ui_->expressionBox->sizeHint().height(), ui_->resultBox->sizeHint().height());
+    const int grown = GrowRows(places, line);
+    for (qsizetype i = 0; i < formPlaces_.size(); ++i) {
+        const Rect& place = places[static_cast<std::size_t>(i)];
+        formPlaces_[i].first->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+    }
+    setFixedSize(formSize_.width(), formSize_.height() + grown);
 }
 
 std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& current) {

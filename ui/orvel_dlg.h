@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
@@ -51,6 +52,7 @@ private:
     void OnTopToggled(bool checked);
     void OnMenuClicked();
     void OnHelpKey();
+    void OnPasteIntoExpression();
 
     void BuildOptionsMenu();
 
@@ -80,6 +82,10 @@ private:
     QIcon notOnTopIcon_;
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
+    // Each control's place and the window's size as the form lays them out: the font of the boxes
+    // may make them taller, never smaller.
+    QList<std::pair<QWidget*, QRect>> formPlaces_;
+    QSize formSize_;
     ResultAnnouncer announcer_{*this};
     WindowLogic logic_;
 };

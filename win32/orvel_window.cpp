@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/control_rows.h"
+#include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "state/state_location.h"
 #include "state/wide_text_windows.h"
@@ -109,6 +111,10 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void OrvelWindow::OnInitDialog() {
     LoadIcons();
+    KeepFormPlaces();
+    // The longest text a single-line box holds: the engine answers a text too long for it, so the
+    // box never cuts one.
+    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) SendMessageW(Control(id), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
     optionsMenu_ = BuildOptionsMenu();
@@ -162,13 +168,87 @@ void OrvelWindow::OnDestroy() {
 
 LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
                                                 UINT_PTR /*id*/, DWORD_PTR self) {
+    auto& window = *reinterpret_cast<OrvelWindow*>(self);
     if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN)) {
-        auto& window = *reinterpret_cast<OrvelWindow*>(self);
         if (wParam == VK_UP) window.logic_.OnRecallPrevious();
         else window.logic_.OnRecallNext();
         return 0;
     }
+    // Ctrl+V, Shift+Insert and the context menu's Paste all come as WM_PASTE.
+    if (message == WM_PASTE) {
+        window.PasteAsTyped(box);
+        return 0;
+    }
+    // A typed sign or space as the box keeps it; the box itself makes capitals small.
+    if (message == WM_CHAR && wParam >= 0x20) {
+        const std::u16string typed = TypedCharacters(std::u16string(1, static_cast<char16_t>(wParam)));
+        if (typed.size() == 1) wParam = typed[0];
+    }
     return DefSubclassProc(box, message, wParam, lParam);
+}
+
+void OrvelWindow::PasteAsTyped(HWND box) {
+    if (!OpenClipboard(dialog_)) return;
+    std::u16string pasted;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data))) {
+            // The clipboard's text ends at its first null, within the block it came in.
+            const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+            pasted.assign(text, text + wcsnlen(text, room));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(AsTyped(pasted)).c_str()));
+}
+
+void OrvelWindow::KeepFormPlaces() {
+    formDpi_ = Dpi();
+    RECT client;
+    GetClientRect(dialog_, &client);
+    formClientHeight_ = client.bottom;
+    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
+        RECT place;
+        GetWindowRect(Control(id), &place);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&place), 2);
+        formPlaces_.emplace_back(id, place);
+    }
+}
+
+void OrvelWindow::FitRowsToBoxFont() {
+    const UINT dpi = Dpi();
+    const auto scaled = [&](LONG value) { return MulDiv(value, static_cast<int>(dpi), static_cast<int>(formDpi_)); };
+    std::vector<Rect> places;
+    for (const auto& [id, place] : formPlaces_) {
+        places.push_back({scaled(place.left), scaled(place.top), scaled(place.right), scaled(place.bottom)});
+    }
+    // One line of the font, the box's frame and a pixel above and below it.
+    HWND box = Control(IDC_EXPRESSION);
+    HDC context = GetDC(box);
+    HGDIOBJ previous = SelectObject(context, boxFont_);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(context, &metrics);
+    SelectObject(context, previous);
+    ReleaseDC(box, context);
+    RECT outer;
+    RECT inner;
+    GetWindowRect(box, &outer);
+    GetClientRect(box, &inner);
+    const int line = metrics.tmHeight + (outer.bottom - outer.top) - inner.bottom + 2;
+    const int grown = GrowRows(places, line);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const Rect& place = places[i];
+        MoveWindow(Control(formPlaces_[i].first), place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, TRUE);
+    }
+    // The window grows down only: its top-left corner is its saved place.
+    RECT window;
+    RECT client;
+    GetWindowRect(dialog_, &window);
+    GetClientRect(dialog_, &client);
+    const int frame = (window.bottom - window.top) - client.bottom;
+    SetWindowPos(dialog_, nullptr, 0, 0, window.right - window.left, frame + scaled(formClientHeight_) + grown,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
@@ -296,6 +376,7 @@ void OrvelWindow::SetBoxFont(const FontDescription& font) {
         SendMessageW(Control(id), WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), TRUE);
     }
     if (previous) DeleteObject(previous);
+    FitRowsToBoxFont();
 }
 
 std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& current) {

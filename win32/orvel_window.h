@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
@@ -54,6 +56,9 @@ private:
     void OnDestroy();
     void LoadIcons();
     void CreateTooltips();
+    void KeepFormPlaces();
+    void FitRowsToBoxFont();
+    void PasteAsTyped(HWND box);
     HWND Control(int id) const { return GetDlgItem(dialog_, id); }
     UINT Dpi() const;
 
@@ -69,6 +74,11 @@ private:
     HICON appSmallIcon_ = nullptr;
     HICON onTopIcon_ = nullptr;
     HICON notOnTopIcon_ = nullptr;
+    // Each control's place and the client area's height as the template lays them out at formDpi_:
+    // the font of the boxes may make them taller, never smaller.
+    std::vector<std::pair<int, RECT>> formPlaces_;
+    int formClientHeight_ = 0;
+    UINT formDpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 }  // namespace orvel

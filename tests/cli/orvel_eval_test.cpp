@@ -168,7 +168,9 @@ TEST(OrvelEvalTest, CountsPositionsInUtf8Characters) {
         {"\xe2\x82\xac+1", "error: Unknown symbol '\xe2\x82\xac' [0,1]"},
         {"\xe2\x82\xac+", "error: Paste number here [2,2]"},
         {"\xf0\x9f\x98\x80+", "error: Paste number here [2,2]"},  // two UTF-16 units, one character
-        {"\xff+1", "error: Unknown symbol '\xff' [0,1]"},
+        // A byte that is not UTF-8 is a character of its own, written as an escape.
+        {"\xff+1", "error: Unknown symbol '\\xff' [0,1]"},
+        {"1+\xe2\x82", "error: Unknown symbol '\\xe2' [2,3]"},
         {"\xc3\xa9\xff\xe2\x82\xac+", "error: Paste number here [4,4]"},
         {"\xe2\x82\xac(1)(2)", "error: Paste operator here [4,4]"},
     };

@@ -54,6 +54,21 @@ TEST_F(RunCalculationTest, EvaluatesTheTextAsTyped) {
     for (const auto& [text, shown] : cases) EXPECT_EQ(Shown(text), shown) << text;
 }
 
+TEST_F(RunCalculationTest, TakesTextsUpToTheBoundAndSelectsWhatLiesBeyond) {
+    // 11+1+...+1 of exactly the bound's length.
+    std::string text = "11";
+    while (text.size() < kMaxExpressionLength) text += "+1";
+    ASSERT_EQ(text.size(), kMaxExpressionLength);
+    EXPECT_EQ(Shown(text), std::to_string(11 + (kMaxExpressionLength - 2) / 2));
+    text += "1";
+    const CalculationOutcome outcome = Run(text);
+    EXPECT_EQ(outcome.status, CalculationOutcome::Rejected);
+    EXPECT_EQ(HintText(outcome.hint), "Expression too long");
+    EXPECT_TRUE(outcome.hint.hasSelection);
+    EXPECT_EQ(outcome.hint.selectionStart, static_cast<std::ptrdiff_t>(kMaxExpressionLength));
+    EXPECT_EQ(outcome.hint.selectionEnd, -1);
+}
+
 TEST_F(RunCalculationTest, WarnsForEachDivisionByZeroAndShowsTheResult) {
     EXPECT_EQ(Shown("5/0"), "0");
     EXPECT_EQ(notifier.warnings.size(), 1u);

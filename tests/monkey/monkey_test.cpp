@@ -34,7 +34,8 @@ int FromEnvironment(const char* name, int fallback) {
 // What a step may do to the expression box.
 enum class Edit {
     None,      // the text stays as it was
-    Insert,    // the inserted text replaces the selection, or goes in at the caret, lower-cased
+    Insert,    // the typed text replaces the selection, or goes in at the caret, as TypedCharacters keeps it
+    Paste,     // likewise the pasted text, as AsTyped keeps it
     Clear,     // Escape
     Shorten,   // Backspace, Delete, cut
     Any,       // undo and redo bring back earlier texts
@@ -85,7 +86,7 @@ public:
             description = QStringLiteral("paste %1 characters starting '%2'").arg(text.size()).arg(text.left(20));
             QApplication::clipboard()->setText(text);
             QTest::keySequence(&box, QKeySequence::Paste);
-            return Editing(Edit::Insert, text);
+            return Editing(Edit::Paste, text);
         }
         case 7: {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
@@ -253,12 +254,15 @@ std::optional<QString> ExpectedExpression(const Snapshot& before, const Expected
     switch (step.edit) {
     case Edit::None: return before.expression;
     case Edit::Clear: return QString();
-    case Edit::Insert: {
+    case Edit::Insert:
+    case Edit::Paste: {
         const int from = before.selectionStart >= 0 ? before.selectionStart : before.cursor;
         const QString kept = before.expression.left(from) + before.expression.mid(from + before.selectionLength);
+        const QString pasted = step.edit == Edit::Paste ? QString::fromStdU16String(AsTyped(step.inserted.toStdU16String()))
+                                                        : step.inserted;
         // The box holds at most maxLength characters; the rest of what comes in is dropped.
-        const QString inserted = step.inserted.left(std::max<qsizetype>(0, maxLength - kept.size()));
-        return QString::fromStdU16String(AsTyped((kept.left(from) + inserted + kept.mid(from)).toStdU16String()));
+        const QString inserted = pasted.left(std::max<qsizetype>(0, maxLength - kept.size()));
+        return QString::fromStdU16String(TypedCharacters((kept.left(from) + inserted + kept.mid(from)).toStdU16String()));
     }
     default: return std::nullopt;
     }
@@ -303,8 +307,8 @@ private slots:
             } else if (expected.edit == Edit::Shorten) {
                 QVERIFY2(text.size() <= before.expression.size(), qPrintable("a deletion lengthened the text at " + where));
             }
-            QVERIFY2(text.toStdU16String() == AsTyped(text.toStdU16String()),
-                     qPrintable("the expression box holds capitals at " + where));
+            QVERIFY2(text.toStdU16String() == TypedCharacters(text.toStdU16String()),
+                     qPrintable("the expression box holds a character typing would have changed at " + where));
             QVERIFY2(after.opened == before.opened + (expected.help ? 1 : 0), qPrintable("help pages at " + where));
 
             if (!expected.request) {

@@ -68,6 +68,17 @@ private slots:
         QCOMPARE(ui.resultBox().text(), QString());  // closed without a choice: nothing happens
     }
 
+    void altMOpensTheMenuFromAnyControl() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        // The button shows itself pressed for a moment first, as the platform does for a mnemonic.
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(ui.services.menuPoints.size(), std::size_t{1});
+        ui.resultBox().setFocus();
+        QTest::keyClick(&ui.resultBox(), Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(ui.services.menuPoints.size(), std::size_t{2});
+    }
+
     void optionItemsSetMarkAndRecompute_data() {
         QTest::addColumn<QString>("before");  // chosen first, so that the mark has to move; "": none
         QTest::addColumn<QString>("command");

@@ -4,12 +4,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFontInfo>
 #include <QTest>
 #include <QWindow>
 
 
 #include "dialog_under_test.h"
 #include "dialog/menu_commands.h"
+#include "engine/request.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "web_addresses.h"
@@ -229,6 +231,9 @@ private slots:
         QTest::newRow("pasted") << "" << "LOG10(100)*Abs(-2)" << "log10(100)*abs(-2)";
         QTest::newRow("typed then pasted") << "2*" << "SQRT2" << "2*sqrt2";
         QTest::newRow("beyond ascii") << QStringLiteral("ÄÖ") << QStringLiteral("ÉΣ") << QStringLiteral("äöéσ");
+        // Typed signs become the engine's; a typed blank stays where it is typed.
+        QTest::newRow("typed signs and blanks") << QStringLiteral("2×3−1 ") << "" << "2*3-1 ";
+        QTest::newRow("pasted into typed") << "2*" << QStringLiteral(" (1\u00a0000−1)\r\n") << "2*(1 000-1)";
     }
 
     void expressionBoxLowersTypedAndPastedLetters() {
@@ -237,11 +242,60 @@ private slots:
         QFETCH(QString, shown);
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
-        QTest::keyClicks(&ui.expressionBox(), typed);
+        // One key a character, as a keyboard layout with these signs types them.
+        for (const QChar typedCharacter : typed) {
+            QTest::sendKeyEvent(QTest::Click, &ui.expressionBox(), Qt::Key_unknown, QString(typedCharacter), Qt::NoModifier);
+        }
         QApplication::clipboard()->setText(pasted);
         QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
         QCOMPARE(ui.expressionBox().text(), shown);
         QCOMPARE(ui.expressionBox().cursorPosition(), shown.size());
+    }
+
+    // Through the real clipboard, as a user pastes with Ctrl+V.
+    void pastedTextComputesAsItReads_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("shown");
+        QString sum = QStringLiteral("11");
+        while (sum.size() < 400002) sum += QStringLiteral("+1");
+        QTest::newRow("400,002 characters") << sum << sum << "200011";
+        QTest::newRow("trailing line break") << "6*7\n" << "6*7" << "42";
+        QTest::newRow("no-break space") << QStringLiteral("2\u00a0000*3") << "2 000*3" << "6000";
+        QTest::newRow("narrow no-break space") << QStringLiteral("2\u202f000*3") << "2 000*3" << "6000";
+        QTest::newRow("minus sign") << QStringLiteral("\u22125+3") << "-5+3" << "-2";
+        QTest::newRow("times sign") << QStringLiteral("2\u00d73") << "2*3" << "6";
+        QTest::newRow("division sign") << QStringLiteral("6\u00f72") << "6/2" << "3";
+    }
+
+    void pastedTextComputesAsItReads() {
+        QFETCH(QString, pasted);
+        QFETCH(QString, kept);
+        QFETCH(QString, shown);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
+        QCOMPARE(ui.expressionBox().text(), kept);
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        QCOMPARE(ui.resultBox().text(), shown);
+    }
+
+    // The box keeps all of it; the engine says it is too long and selects what lies beyond.
+    void pasteBeyondTheEnginesBoundIsAnsweredNotCut() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QString sum = QStringLiteral("11");
+        while (static_cast<std::size_t>(sum.size()) < kMaxExpressionLength) sum += QStringLiteral("+1");
+        sum += QLatin1Char('1');
+        QApplication::clipboard()->setText(sum);
+        QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
+        QCOMPARE(ui.expressionBox().text().size(), sum.size());
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("Expression too long"));
+        QCOMPARE(ui.expressionBox().selectionStart(), static_cast<int>(kMaxExpressionLength));
+        QCOMPARE(ui.expressionBox().selectedText(), QStringLiteral("1"));
+        QCOMPARE(ui.services.beeps, 1);
     }
 
     void resultBoxKeepsCapitals() {
@@ -348,12 +402,45 @@ private slots:
         }
     }
 
+    void boxesAndWindowFitTheChosenFont_data() {
+        QTest::addColumn<int>("points");
+        for (int points : {8, 12, 28, 48}) QTest::addRow("%d points", points) << points;
+    }
+
+    void boxesAndWindowFitTheChosenFont() {
+        QFETCH(int, points);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        const QSize form = ui.dialog.size();
+        const QRect resultBox = ui.resultBox().geometry();
+        const QPoint corner = ui.dialog.frameGeometry().topLeft();
+        QFont font = ui.expressionBox().font();
+        font.setPointSize(points);
+        ui.services.fontChoice = font;
+        ui.ChooseFromMenu(QStringLiteral("Font..."));
+        for (const QLineEdit* box : {&ui.expressionBox(), &ui.resultBox()}) {
+            QCOMPARE(box->font().pixelSize(), QFontInfo(font).pixelSize());
+            QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
+            QVERIFY(ui.dialog.rect().contains(box->geometry()));
+        }
+        // The rows keep apart, each button as tall as its box; the window only grows down.
+        QVERIFY(ui.resultBox().y() > ui.expressionBox().geometry().bottom());
+        QCOMPARE(ui.resultButton().height(), ui.resultBox().height());
+        QCOMPARE(ui.menuButton().geometry().bottom(), ui.resultBox().geometry().bottom());
+        QCOMPARE(ui.dialog.width(), form.width());
+        QCOMPARE(ui.dialog.height() - form.height(), ui.resultBox().geometry().bottom() - resultBox.bottom());
+        QVERIFY(ui.dialog.height() >= form.height());
+        if (points >= 28) QVERIFY(ui.dialog.height() > form.height());
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(), corner);
+    }
+
     void formTextsTabOrderAndWindowKind() {
         DialogUnderTest ui(StateFile());
         QCOMPARE(ui.dialog.windowTitle(), QStringLiteral("Orvel"));
         QCOMPARE(ui.resultButton().text(), QStringLiteral("Result"));
         QVERIFY(ui.resultButton().isDefault());
-        QCOMPARE(ui.menuButton().text(), QStringLiteral("Menu"));
+        // Alt+M opens the menu; the platform's style underlines the M.
+        QCOMPARE(ui.menuButton().text(), QStringLiteral("&Menu"));
         QCOMPARE(ui.topToggle().toolTip(), QStringLiteral("Top / No-top toggle"));
         QCOMPARE(ui.resultButton().toolTip(), QStringLiteral("Result (Enter)"));
         QVERIFY(!ui.resultBox().isReadOnly());

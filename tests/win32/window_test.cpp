@@ -2,6 +2,7 @@
 // hints, Escape, recall, an option, the on-top toggle, closing, the state file and a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -97,7 +98,8 @@ TEST_F(WindowTest, ControlsFollowTheTemplateInTabOrder) {
         {IDC_RESULT_BOX, L"Edit", WS_TABSTOP | ES_AUTOHSCROLL, L""},
         {IDC_RESULT_BUTTON, L"Button", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY | BS_CENTER, L"Result"},
         {IDC_TOP_TOGGLE, L"Button", WS_TABSTOP | BS_ICON, L"<"},
-        {IDC_MENU_BUTTON, L"Button", WS_TABSTOP, L"Menu"},
+        // Alt+M opens the menu; Windows underlines the M.
+        {IDC_MENU_BUTTON, L"Button", WS_TABSTOP, L"&Menu"},
     };
     HWND previous = nullptr;
     for (const Expected& control : controls) {
@@ -197,6 +199,104 @@ TEST_F(WindowTest, TypedCapitalsBecomeSmallLetters) {
     OrvelProcess orvel(program_);
     for (wchar_t typed : {L'P', L'I'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"pi"; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+}
+
+// Puts text on the clipboard, as a program the user copies from does.
+void CopyToClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(block, nullptr);
+    auto* copy = static_cast<wchar_t*>(GlobalLock(block));
+    std::copy(text.c_str(), text.c_str() + text.size() + 1, copy);
+    GlobalUnlock(block);
+    SetClipboardData(CF_UNICODETEXT, block);
+    CloseClipboard();
+}
+
+// The text as the context menu's Paste (and Ctrl+V) pastes it into the empty expression box.
+void Paste(OrvelProcess& orvel, const std::wstring& text) {
+    orvel.SetText(IDC_EXPRESSION, L"");
+    CopyToClipboard(text);
+    SendMessageW(orvel.Control(IDC_EXPRESSION), WM_PASTE, 0, 0);
+}
+
+TEST_F(WindowTest, PastedTextComputesAsItReads) {
+    OrvelProcess orvel(program_);
+    // Past the 30,000 characters an edit box takes by default under Wine. Wine's edit box lays out
+    // a long line slowly (minutes for 400,002 characters), so the long paste is the Qt window's.
+    std::wstring sum = L"11";
+    while (sum.size() < 40002) sum += L"+1";
+    struct Case {
+        std::wstring pasted;
+        std::wstring kept;
+        const wchar_t* shown;
+    };
+    const Case cases[] = {
+        {sum, sum, L"20011"},
+        {L"6*7\r\n", L"6*7", L"42"},
+        {L"2\u00a0000*3", L"2 000*3", L"6000"},
+        {L"2\u202f000*3", L"2 000*3", L"6000"},
+        {L"\u22125+3", L"-5+3", L"-2"},
+        {L"2\u00d73", L"2*3", L"6"},
+        {L"6\u00f72", L"6/2", L"3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NarrowToUtf8(c.kept.substr(0, 20)));
+        Paste(orvel, c.pasted);
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), c.kept);
+        orvel.Click(IDC_RESULT_BUTTON);
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), c.shown);
+    }
+    // Typed signs become the engine's too.
+    orvel.SetText(IDC_EXPRESSION, L"");
+    for (wchar_t typed : {L'2', L'\u00d7', L'3', L'\u2212', L'1', L'\u00a0'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2*3-1 "; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+}
+
+TEST_F(WindowTest, BoxesAndWindowFitALargeFont) {
+    RECT form{};
+    {
+        // Ended without a close, so it leaves no state file.
+        OrvelProcess small(program_);
+        form = small.WindowRect();
+    }
+    // A state file with a 28-point font (37 pixels at 96 dots per inch), placed at (40, 30).
+    RecordFields large;
+    large.left = 40;
+    large.top = 30;
+    large.height = -37;
+    WriteFile(StatePath(), Encode(large));
+    OrvelProcess orvel(program_);
+    const RECT grown = orvel.WindowRect();
+    EXPECT_EQ(grown.left, 40);
+    EXPECT_EQ(grown.top, 30);
+    EXPECT_EQ(grown.right - grown.left, form.right - form.left);
+    EXPECT_GT(grown.bottom - grown.top, form.bottom - form.top);
+    RECT client;
+    GetClientRect(orvel.window(), &client);
+    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) {
+        SCOPED_TRACE(id);
+        HWND box = orvel.Control(id);
+        RECT inner;
+        GetClientRect(box, &inner);
+        EXPECT_GE(inner.bottom, 37);
+        RECT outer;
+        GetWindowRect(box, &outer);
+        MapWindowPoints(nullptr, orvel.window(), reinterpret_cast<POINT*>(&outer), 2);
+        EXPECT_LE(outer.bottom, client.bottom);
+    }
+}
+
+TEST_F(WindowTest, AltMOpensTheMenu) {
+    OrvelProcess orvel(program_);
+    // What Alt+M becomes in the focused box once translated.
+    PostMessageW(orvel.Control(IDC_EXPRESSION), WM_SYSCHAR, L'm', 1 << 29);
+    EXPECT_TRUE(Eventually([&] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu && IsWindowVisible(menu) &&
+               GetWindowThreadProcessId(menu, nullptr) == GetWindowThreadProcessId(orvel.window(), nullptr);
+    }));
 }
 
 TEST_F(WindowTest, AnOptionRecomputesTheExpressionAtOnce) {
