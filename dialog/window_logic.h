@@ -5,6 +5,7 @@
 #include "dialog/expression_history.h"
 #include "engine/hint.h"
 #include "engine/settings.h"
+#include "state/history_file.h"
 #include "state/state_file.h"
 #include "state/window_state.h"
 
@@ -13,14 +14,15 @@ namespace orvel {
 class WindowView;
 
 // What the calculator window does, whatever draws it: start, Result, the on-top toggle, Escape,
-// recall, the options menu and close. One per window; it owns the window's settings and state.
+// recall, the options menu and close. One per window; it owns the window's settings and state,
+// and the recall list, kept in a file beside the state file.
 class WindowLogic {
 public:
     WindowLogic(WindowView& view, StateFile stateFile);
 
     // The window exists at capturedWindowRect (frame included) but is not shown yet: removes what
     // an interrupted save left, reads the state file or sets the defaults, applies the state,
-    // focuses the expression box.
+    // brings back the kept history, focuses the expression box.
     void OnInitDialog(const Rect& capturedWindowRect);
     void SetDefaultState();
     void ApplyWindowState();
@@ -41,14 +43,18 @@ public:
     void OnCommand(int commandId);
     // F1.
     void OnHelpInfo();
-    // Close (and the end of the session): saves the state; the window then closes as usual.
+    // Close (and the end of the session): saves the state and the kept history; the window then
+    // closes as usual.
     void OnClose();
 
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
+    bool keepsHistory() const { return keepHistory_; }
 
 private:
     void OnFontCommand();
+    void LoadHistory();
+    void OnKeepHistoryCommand();
     void MarkOptions();
     // Selects the hint's range of text in the expression box and focuses it.
     void SelectHint(const std::u16string& text, const ExpressionHint& hint);
@@ -58,6 +64,8 @@ private:
     WindowState windowState_;
     CalcSettings settings_;
     ExpressionHistory history_;
+    HistoryFile historyFile_;
+    bool keepHistory_ = true;
 };
 
 }  // namespace orvel

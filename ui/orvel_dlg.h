@@ -70,6 +70,7 @@ private:
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
@@ -82,6 +83,7 @@ private:
     QIcon notOnTopIcon_;
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
+    QList<QAction*> checkItems_;
     ResultAnnouncer announcer_{*this};
     WindowLogic logic_;
 };
