@@ -177,6 +177,8 @@ struct HostileFile {
     std::string name;
     Bytes content;
     std::vector<std::string> recalled;  // newest first
+    // A line of this many bytes before content, made only when the test runs.
+    std::size_t leadingLine = 0;
 };
 
 void PrintTo(const HostileFile& c, std::ostream* os) { *os << c.name; }
@@ -185,7 +187,8 @@ class HostileHistoryTest : public HistoryTest, public ::testing::WithParamInterf
 
 // Whatever the file holds, the window starts as usual and the next save writes a clean file.
 TEST_P(HostileHistoryTest, StartsAsUsualWithTheLinesThatAreWhole) {
-    WriteFile(historyPath, GetParam().content);
+    const std::size_t leading = GetParam().leadingLine;
+    WriteFile(historyPath, (leading ? std::string(leading, '7') + "\n" : "") + GetParam().content);
     WindowLogic& window = Start();
     EXPECT_TRUE(view.expressionFocused);
     EXPECT_EQ(view.placedOnTop, std::optional(true));
@@ -208,7 +211,7 @@ HostileFile ManyLines() {
 
 HostileFile Huge() {
     // 8 MB of one line, then a few whole ones: only the end is read.
-    HostileFile c{"a huge file", std::string(8'000'000, '7') + "\n6*7\n2+3\n", {"2+3", "6*7"}};
+    HostileFile c{"a huge file", "6*7\n2+3\n", {"2+3", "6*7"}, 8'000'000};
     return c;
 }
 
