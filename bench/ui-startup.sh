@@ -5,8 +5,9 @@
 # the processor time used so far; last the processor time until the program has ended after
 # SIGTERM, which for the calculator includes closing and saving its state (the bare dialog just
 # dies). The two programs start in turns, so that a change in the machine's load
-# hits both alike; every start of the calculator is a first start (no state file). Prints the
-# medians of RUNS pairs and the calculator's figures as multiples of the dialog's.
+# hits both alike; every start of the calculator is a first start (no state file) with a full
+# history of 1,000 expressions to read. Prints the medians of RUNS pairs and the calculator's
+# figures as multiples of the dialog's.
 # Usage: bench/ui-startup.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n pairs, default 15)
 set -euo pipefail
 
@@ -50,8 +51,10 @@ start_once() {
 }
 
 "$work/tools/time_to_map" 2 "$work/tools/bare_dialog" >/dev/null  # warm the file cache
+for ((i = 1; i <= 1000; ++i)); do echo "sin($i)*(2.5+$i)/(3-ln2)^2"; done >"$work/full-history.txt"
 for ((run = 0; run < runs; ++run)); do
   rm -f "$work/dataclc.dat"
+  cp "$work/full-history.txt" "$work/orvel-history.txt"
   if ((run % 2)); then
     start_once orvel "$work/orvel"
     start_once bare-dialog "$work/tools/bare_dialog"

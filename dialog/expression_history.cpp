@@ -27,4 +27,15 @@ void ExpressionHistory::EndRecall() {
     draft_.clear();
 }
 
+void ExpressionHistory::Restore(const std::vector<std::u16string>& earlier) {
+    entries_.insert(entries_.begin(), earlier.begin(), earlier.end());
+    while (entries_.size() > kMaxEntries) entries_.pop_front();
+    EndRecall();
+}
+
+void ExpressionHistory::Clear() {
+    entries_.clear();
+    EndRecall();
+}
+
 }  // namespace orvel

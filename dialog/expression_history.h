@@ -3,10 +3,11 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvel {
 
-// The expressions computed in this run, newest last, and where Up and Down have got to in them.
+// The expressions computed in this run and kept from earlier ones, newest last, and where Up and Down have got to in them.
 // Recalling never changes an entry; only a computed text becomes one. Texts are the expression
 // box's, in UTF-16.
 class ExpressionHistory {
@@ -27,6 +28,12 @@ public:
 
     // The box was emptied: the next Up starts again at the newest entry.
     void EndRecall();
+
+    // Expressions of earlier runs, oldest first, go before this run's; the newest kMaxEntries stay.
+    void Restore(const std::vector<std::u16string>& earlier);
+    // Forgets every entry.
+    void Clear();
+    const std::deque<std::u16string>& entries() const { return entries_; }
 
 private:
     std::deque<std::u16string> entries_;

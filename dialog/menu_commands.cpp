@@ -6,7 +6,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 28> kOptionsMenu{{
+constexpr std::array<MenuEntry, 31> kOptionsMenu{{
     {MenuEntry::SubmenuStart, "Round", 0},
     {MenuEntry::RadioItem, "Auto", kRoundAutoCommand},
     {MenuEntry::Separator, nullptr, 0},
@@ -32,6 +32,9 @@ constexpr std::array<MenuEntry, 28> kOptionsMenu{{
     {MenuEntry::RadioItem, "Exponent", kExponentCommand},
     {MenuEntry::SubmenuEnd, nullptr, 0},
     {MenuEntry::Command, "Font...", kFontCommand},
+    {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Command, "Clear history", kClearHistoryCommand},
+    {MenuEntry::CheckItem, "Keep history", kKeepHistoryCommand},
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Command, "Help Topics", kHelpTopicsCommand},
     {MenuEntry::Command, "About...", kAboutCommand},

@@ -8,6 +8,8 @@ enum CommandId : int {
     kFontCommand = 20,
     kHelpTopicsCommand = 21,
     kAboutCommand = 22,
+    kClearHistoryCommand = 25,
+    kKeepHistoryCommand = 26,  // checked while the history is kept across runs
     kRoundAutoCommand = 29,  // Round group: 29..39, rounding digits = id - 30
     kRoundFirstDigitCommand = 30,
     kRoundLastDigitCommand = 39,
@@ -21,14 +23,14 @@ enum CommandId : int {
 
 // One entry of the options menu as a front end builds it, top to bottom.
 struct MenuEntry {
-    enum Kind { Command, RadioItem, Separator, SubmenuStart, SubmenuEnd };
+    enum Kind { Command, RadioItem, CheckItem, Separator, SubmenuStart, SubmenuEnd };
     Kind kind;
     const char* label;  // UTF-8; null for Separator and SubmenuEnd
     int commandId;      // 0 where the kind has none
 };
 
 // The options popup: Round, Angles and Format as submenus with radio items, then Font...,
-// a separator, Help Topics and About....
+// a separator, Clear history and Keep history, a separator, Help Topics and About....
 std::span<const MenuEntry> OptionsMenuEntries();
 
 }  // namespace orvel

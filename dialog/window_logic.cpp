@@ -14,14 +14,30 @@
 namespace orvel {
 
 WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
-    : view_(view), stateFile_(std::move(stateFile)), settings_(DefaultState().settings) {}
+    : view_(view),
+      stateFile_(std::move(stateFile)),
+      settings_(DefaultState().settings),
+      historyFile_(stateFile_.savePath()) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
     stateFile_.RemoveAbandonedSaves();
+    historyFile_.RemoveAbandonedSaves();
     if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
     ApplyWindowState();
+    LoadHistory();
     view_.FocusExpressionBox();
+}
+
+void WindowLogic::LoadHistory() {
+    keepHistory_ = historyFile_.IsKept();
+    view_.ShowMenuCheck(kKeepHistoryCommand, keepHistory_);
+    if (keepHistory_) {
+        history_.Restore(historyFile_.Load(ExpressionHistory::kMaxEntries));
+    } else {
+        // A switch-off stopped before it removed the file finishes here.
+        historyFile_.SwitchOff();
+    }
 }
 
 void WindowLogic::SetDefaultState() {
@@ -131,6 +147,22 @@ void WindowLogic::OnCommand(int commandId) {
         view_.OpenHelpPage();
     } else if (commandId == kAboutCommand) {
         view_.ShowAboutBox();
+    } else if (commandId == kClearHistoryCommand) {
+        history_.Clear();
+        if (keepHistory_) historyFile_.Save(history_.entries());
+    } else if (commandId == kKeepHistoryCommand) {
+        OnKeepHistoryCommand();
+    }
+}
+
+void WindowLogic::OnKeepHistoryCommand() {
+    keepHistory_ = !keepHistory_;
+    view_.ShowMenuCheck(kKeepHistoryCommand, keepHistory_);
+    // This run's list stays for Up and Down either way; kept again, it is saved at close.
+    if (keepHistory_) {
+        historyFile_.SwitchOn();
+    } else {
+        historyFile_.SwitchOff();
     }
 }
 
@@ -157,7 +189,10 @@ void WindowLogic::ComputeWaitingExpression() {
     OnResultCommand();
 }
 
-void WindowLogic::OnClose() { stateFile_.SaveState(windowState_, settings_, view_.WindowRect()); }
+void WindowLogic::OnClose() {
+    stateFile_.SaveState(windowState_, settings_, view_.WindowRect());
+    if (keepHistory_) historyFile_.Save(history_.entries());
+}
 
 void WindowLogic::OnFontCommand() {
     const std::optional<FontDescription> chosen = view_.ChooseFont(windowState_.font);

@@ -6,6 +6,7 @@
 #include "dialog/expression_history.h"
 #include "engine/hint.h"
 #include "engine/settings.h"
+#include "state/history_file.h"
 #include "state/state_file.h"
 #include "state/window_state.h"
 
@@ -14,14 +15,15 @@ namespace orvel {
 class WindowView;
 
 // What the calculator window does, whatever draws it: start, Result, the on-top toggle, Escape,
-// recall, the options menu and close. One per window; it owns the window's settings and state.
+// recall, the options menu and close. One per window; it owns the window's settings and state,
+// and the recall list, kept in a file beside the state file.
 class WindowLogic {
 public:
     WindowLogic(WindowView& view, StateFile stateFile);
 
     // The window exists at capturedWindowRect (frame included) but is not shown yet: removes what
     // an interrupted save left, reads the state file or sets the defaults, applies the state,
-    // focuses the expression box.
+    // brings back the kept history, focuses the expression box.
     void OnInitDialog(const Rect& capturedWindowRect);
     void SetDefaultState();
     void ApplyWindowState();
@@ -51,14 +53,18 @@ public:
     // A box or menu open over the window has closed and its loop ended.
     void OnModalBoxClosed();
 
-    // Close (and the end of the session): saves the state; the window then closes as usual.
+    // Close (and the end of the session): saves the state and the kept history; the window then
+    // closes as usual.
     void OnClose();
 
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
+    bool keepsHistory() const { return keepHistory_; }
 
 private:
     void OnFontCommand();
+    void LoadHistory();
+    void OnKeepHistoryCommand();
     void MarkOptions();
     // A window placed in the centre stays there when the box font makes it taller.
     void CentreGrownWindow(const Rect& before);
@@ -73,6 +79,8 @@ private:
     ExpressionHistory history_;
     // A later start's expression while a box is open.
     std::optional<std::u16string> waitingExpression_;
+    HistoryFile historyFile_;
+    bool keepHistory_ = true;
 };
 
 }  // namespace orvel

@@ -50,6 +50,8 @@ public:
     // Marks commandId in the radio group firstId..lastId and clears the others; a commandId
     // outside the group leaves it without a mark.
     virtual void MarkMenuItem(int firstId, int lastId, long long commandId) = 0;
+    // Checks or clears the check item commandId.
+    virtual void ShowMenuCheck(int commandId, bool checked) = 0;
 
     // Both boxes take the font, redrawn at once.
     virtual void SetBoxFont(const FontDescription& font) = 0;

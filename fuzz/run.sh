@@ -43,4 +43,5 @@ run_target() {
 run_target expression 4096 -dict="$root/fuzz/expression.dict"
 run_target state_file 1024
 run_target line_reader 4096 -dict="$root/fuzz/expression.dict"
+run_target history_text 4096
 exit "$failed"

@@ -1,14 +1,32 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace orvel {
 
-// The whole content of the regular file at path; nothing when it is missing, not a regular file,
-// cannot be read or is too large for memory.
-std::optional<std::string> ReadFileBytes(const std::string& path);
+// The last bytes of a file, and whether they are all of it.
+struct FileTail {
+    std::string bytes;
+    bool whole = true;
+};
+
+// At most the last `most` bytes of the regular file at path; nothing when it is missing, not a
+// regular file, cannot be read or is too large for memory.
+std::optional<FileTail> ReadFileTail(const std::string& path, std::uint64_t most);
+
+// The whole content of the regular file at path, under the same conditions.
+inline std::optional<std::string> ReadFileBytes(const std::string& path) {
+    std::optional<FileTail> tail = ReadFileTail(path, UINT64_MAX);
+    if (!tail) return std::nullopt;
+    return std::move(tail->bytes);
+}
+
+// Removes the file at path; true when none is left there.
+bool RemoveFile(const std::string& path);
 
 // The steps of a save that leave something on disk, in the order each platform takes them.
 enum class SaveStep { Created, Written, Flushed, Closed, Replaced, FolderFlushed };

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "state/sized_read.h"
 
@@ -83,18 +84,25 @@ void FlushFolder(const std::string& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<FileTail> ReadFileTail(const std::string& path, std::uint64_t most) {
     // Non-blocking, so that a FIFO put in the file's place cannot stall the start.
     const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
     if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return ReadSizedFile(static_cast<std::uint64_t>(status.st_size), [&](char* into, std::size_t most) {
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    const std::uint64_t skipped = size > most ? size - most : 0;
+    if (skipped > 0 && lseek(file.get(), static_cast<off_t>(skipped), SEEK_SET) < 0) return std::nullopt;
+    std::optional<std::string> bytes = ReadSizedFile(size - skipped, [&](char* into, std::size_t chunk) {
         ssize_t got;
-        while ((got = read(file.get(), into, most)) < 0 && errno == EINTR) {
+        while ((got = read(file.get(), into, chunk)) < 0 && errno == EINTR) {
         }
         return got;
     });
+    if (!bytes) return std::nullopt;
+    return FileTail{std::move(*bytes), skipped == 0};
 }
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const std::function<void(SaveStep)>& afterStep) {

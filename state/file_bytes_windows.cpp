@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "state/sized_read.h"
@@ -113,7 +114,7 @@ bool MoveOver(HANDLE file, const std::wstring& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+std::optional<FileTail> ReadFileTail(const std::string& path, std::uint64_t most) {
     // Shared for reading, writing and deleting, so that a save by another copy is not held up.
     FileHandle file(CreateFileW(WideFileName(path).c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -122,11 +123,24 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (!file.valid() || GetFileType(file.get()) != FILE_TYPE_DISK || !GetFileSizeEx(file.get(), &size)) {
         return std::nullopt;
     }
-    return ReadSizedFile(static_cast<std::uint64_t>(size.QuadPart), [&](char* into, std::size_t most) {
-        DWORD got = 0;
-        const DWORD chunk = most > (1u << 30) ? (1u << 30) : static_cast<DWORD>(most);
-        return ReadFile(file.get(), into, chunk, &got, nullptr) ? static_cast<long long>(got) : -1LL;
-    });
+    const auto whole = static_cast<std::uint64_t>(size.QuadPart);
+    LARGE_INTEGER skipped;
+    skipped.QuadPart = static_cast<LONGLONG>(whole > most ? whole - most : 0);
+    if (skipped.QuadPart > 0 && !SetFilePointerEx(file.get(), skipped, nullptr, FILE_BEGIN)) return std::nullopt;
+    std::optional<std::string> bytes =
+        ReadSizedFile(whole - static_cast<std::uint64_t>(skipped.QuadPart), [&](char* into, std::size_t room) {
+            DWORD got = 0;
+            const DWORD chunk = room > (1u << 30) ? (1u << 30) : static_cast<DWORD>(room);
+            return ReadFile(file.get(), into, chunk, &got, nullptr) ? static_cast<long long>(got) : -1LL;
+        });
+    if (!bytes) return std::nullopt;
+    return FileTail{std::move(*bytes), skipped.QuadPart == 0};
+}
+
+bool RemoveFile(const std::string& path) {
+    if (DeleteFileW(WideFileName(path).c_str())) return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,

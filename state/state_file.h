@@ -30,6 +30,9 @@ public:
     // window calls it once at start. A save under way in another copy keeps its new file.
     void RemoveAbandonedSaves();
 
+    // Where the state is saved ("" when nowhere); the files kept beside it go there too.
+    const std::string& savePath() const { return savePath_; }
+
     std::int32_t reservedInteger = 0;
     std::string reservedText;
 

@@ -30,13 +30,17 @@ void COrvelDlg::BuildOptionsMenu() {
             menu.addSeparator();
             break;
         case MenuEntry::Command:
-        case MenuEntry::RadioItem: {
+        case MenuEntry::RadioItem:
+        case MenuEntry::CheckItem: {
             QAction* item = menu.addAction(QString::fromUtf8(entry.label));
             item->setData(entry.commandId);
             if (entry.kind == MenuEntry::RadioItem) {
                 item->setCheckable(true);
                 if (QActionGroup* group = open.back().second) group->addAction(item);
                 radioItems_.append(item);
+            } else if (entry.kind == MenuEntry::CheckItem) {
+                item->setCheckable(true);
+                checkItems_.append(item);
             }
             break;
         }
@@ -48,6 +52,12 @@ void COrvelDlg::MarkMenuItem(int firstId, int lastId, long long commandId) {
     for (QAction* item : radioItems_) {
         const int id = item->data().toInt();
         if (id >= firstId && id <= lastId) item->setChecked(id == commandId);
+    }
+}
+
+void COrvelDlg::ShowMenuCheck(int commandId, bool checked) {
+    for (QAction* item : checkItems_) {
+        if (item->data().toInt() == commandId) item->setChecked(checked);
     }
 }
 

@@ -69,6 +69,7 @@ private:
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
@@ -86,6 +87,7 @@ private:
     // may make them taller, never smaller.
     QList<std::pair<QWidget*, QRect>> formPlaces_;
     QSize formSize_;
+    QList<QAction*> checkItems_;
     ResultAnnouncer announcer_{*this};
     WindowLogic logic_;
 };

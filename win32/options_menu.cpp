@@ -35,6 +35,7 @@ HMENU BuildOptionsMenu() {
             break;
         }
         case MenuEntry::Command:
+        case MenuEntry::CheckItem:  // drawn with the check mark whenever it is checked
             AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), WidenUtf8(entry.label).c_str());
             break;
         }

@@ -368,6 +368,10 @@ void OrvelWindow::MarkMenuItem(int firstId, int lastId, long long commandId) {
                        MF_BYCOMMAND);
 }
 
+void OrvelWindow::ShowMenuCheck(int commandId, bool checked) {
+    CheckMenuItem(optionsMenu_, static_cast<UINT>(commandId), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
 void OrvelWindow::SetBoxFont(const FontDescription& font) {
     const LOGFONTW description = LogFontAtDpi(font, Dpi());
     HFONT previous = boxFont_;

@@ -38,6 +38,7 @@ public:
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;

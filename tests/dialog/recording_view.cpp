@@ -51,6 +51,11 @@ void RecordingView::MarkMenuItem(int firstId, int lastId, long long commandId) {
     marks[firstId] = commandId >= firstId && commandId <= lastId ? std::optional(commandId) : std::nullopt;
 }
 
+void RecordingView::ShowMenuCheck(int commandId, bool checked) {
+    calls.push_back("ShowMenuCheck");
+    checks[commandId] = checked;
+}
+
 void RecordingView::SetBoxFont(const FontDescription& font) {
     calls.push_back("SetBoxFont");
     boxFont = font;

@@ -24,6 +24,7 @@ public:
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
+    void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
     void OpenHelpPage() override;
@@ -50,6 +51,7 @@ public:
     std::optional<bool> placedOnTop;
     std::optional<bool> pin;
     std::map<int, std::optional<long long>> marks;  // by the group's first id
+    std::map<int, bool> checks;                      // by the check item's id
     std::optional<FontDescription> boxFont;
     int helpPages = 0;
     int aboutBoxes = 0;

@@ -46,7 +46,8 @@ TEST_F(WindowStartTest, FirstStartCentresOnTopWithVerdanaAndMarksRadiansAutoDeci
 TEST_F(WindowStartTest, AppliesFontPinPlaceAndMarksInThatOrderThenFocuses) {
     Start();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"SetBoxFont", "ShowOnTopState", "PlaceWindow", "MarkMenuItem",
-                                                    "MarkMenuItem", "MarkMenuItem", "FocusExpressionBox"}));
+                                                    "MarkMenuItem", "MarkMenuItem", "ShowMenuCheck",
+                                                    "FocusExpressionBox"}));
 }
 
 struct StateFileCase {

@@ -54,7 +54,7 @@ private slots:
             "  6 (36)", "  7 (37)", "  8 (38)", "  9 (39)",
             "Angles", "  Degrees (40)", "  *Radians (41)",
             "Format", "  *Decimal (45)", "  Octal (46)", "  Hex (47)", "  Exponent (48)",
-            "Font... (20)", "-", "Help Topics (21)", "About... (22)"};
+            "Font... (20)", "-", "Clear history (25)", "*Keep history (26)", "-", "Help Topics (21)", "About... (22)"};
         QCOMPARE(Describe(ui.dialog.optionsMenu()), expected);
     }
 
@@ -92,11 +92,11 @@ private slots:
         // The Qt menu's side: the marks in its radio groups and the recomputation; every option's
         // rules are the window logic's tests.
         QTest::newRow("Round 2") << "" << "2" << "10/3" << "3.33" << 2 << false << 0
-                                 << QStringList{"2 (32)", "Radians (41)", "Decimal (45)"};
+                                 << QStringList{"2 (32)", "Radians (41)", "Decimal (45)", "Keep history (26)"};
         QTest::newRow("Radians after Degrees") << "Degrees" << "Radians" << "sin(30)" << "-0.988031624093" << -1
-                                               << false << 0 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)"};
+                                               << false << 0 << QStringList{"Auto (29)", "Radians (41)", "Decimal (45)", "Keep history (26)"};
         QTest::newRow("Hex") << "" << "Hex" << "255.9" << "0xff" << -1 << false << 2
-                             << QStringList{"Auto (29)", "Radians (41)", "Hex (47)"};
+                             << QStringList{"Auto (29)", "Radians (41)", "Hex (47)", "Keep history (26)"};
     }
 
     void optionItemsSetMarkAndRecompute() {

@@ -2,6 +2,7 @@
 // after a first start, a restart and state files of any content; every close path saves.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <QWindow>
 
@@ -193,6 +194,46 @@ private:
         QVERIFY(!ui.resultBox().text().isEmpty());
         ui.dialog.close();
         QVERIFY(!ui.dialog.isVisible());
+    }
+
+    // The Qt side of the kept history: Up after a restart, and the check item, which Qt itself
+    // toggles when it is chosen; the history's rules are the window logic's tests.
+    void historyAndKeepHistoryLastAcrossRestarts() {
+        const QString history = QFileInfo(StateFile()).dir().filePath(QStringLiteral("orvel-history.txt"));
+        {
+            DialogUnderTest ui(StateFile());
+            QVERIFY(ui.shown);
+            QVERIFY(KeepHistoryItem(ui).isChecked());
+            for (const char* expression : {"6*7", "2+3"}) {
+                ui.expressionBox().setText(QString::fromLatin1(expression));
+                QTest::mouseClick(&ui.resultButton(), Qt::LeftButton);
+            }
+            ui.dialog.close();
+        }
+        {
+            DialogUnderTest ui(StateFile());
+            QVERIFY(ui.shown);
+            for (const char* expected : {"2+3", "6*7"}) {
+                QTest::keyClick(&ui.expressionBox(), Qt::Key_Up);
+                QCOMPARE(ui.expressionBox().text(), QString::fromLatin1(expected));
+            }
+            ui.ChooseFromMenu(QStringLiteral("Keep history"));
+            QVERIFY(!KeepHistoryItem(ui).isChecked());
+            QVERIFY(!QFile::exists(history));
+            ui.dialog.close();
+        }
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QVERIFY(!KeepHistoryItem(ui).isChecked());
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Up);
+        QCOMPARE(ui.expressionBox().text(), QString());
+    }
+
+    static QAction& KeepHistoryItem(const DialogUnderTest& ui) {
+        for (QAction* item : ui.dialog.optionsMenu().actions()) {
+            if (item->data().toInt() == kKeepHistoryCommand) return *item;
+        }
+        qFatal("no Keep history item");
     }
 
     static QList<int> CheckedIds(const DialogUnderTest& ui) {

@@ -72,6 +72,19 @@ protected:
     }
 
     std::string StatePath() const { return folder_ / "dataclc.dat"; }
+    std::string HistoryPath() const { return folder_ / "orvel-history.txt"; }
+
+    // Up in the expression box, and the text the box then holds; a mark typed after it shows that
+    // the key has been handled, also when the box stays as it was.
+    static std::wstring RecallPrevious(OrvelProcess& orvel) {
+        orvel.PressKey(IDC_EXPRESSION, VK_UP);
+        orvel.TypeCharacter(IDC_EXPRESSION, L'#');
+        EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).find(L'#') != std::wstring::npos; }));
+        std::wstring text = orvel.Text(IDC_EXPRESSION);
+        text.erase(text.find(L'#'), 1);
+        orvel.SetText(IDC_EXPRESSION, text);
+        return text;
+    }
 
     // Computes expression as the Result button does; the result box's text.
     static std::wstring Compute(OrvelProcess& orvel, const std::wstring& expression) {
@@ -411,6 +424,64 @@ TEST_F(WindowTest, CloseSavesTheStateAndARestartComesBackTheSame) {
     EXPECT_FALSE(restarted.IsTopmost());
     EXPECT_EQ(Compute(restarted, L"255.9"), L"0xff");
     EXPECT_EQ(restarted.Close(), 0u);
+}
+
+TEST_F(WindowTest, TheHistoryComesBackAfterARestartAndItsMenuItemsLast) {
+    {
+        OrvelProcess orvel(program_);
+        Compute(orvel, L"6*7");
+        Compute(orvel, L"2+3");
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n2+3\n");
+    {
+        OrvelProcess orvel(program_);
+        EXPECT_EQ(RecallPrevious(orvel), L"2+3");
+        EXPECT_EQ(RecallPrevious(orvel), L"6*7");
+        orvel.Command(kClearHistoryCommand);
+        EXPECT_EQ(ReadFile(HistoryPath()), "");
+        orvel.PressKey(IDC_EXPRESSION, VK_ESCAPE);
+        EXPECT_EQ(RecallPrevious(orvel), L"");
+        Compute(orvel, L"1+1");
+        orvel.Command(kKeepHistoryCommand);
+        EXPECT_FALSE(fs::exists(HistoryPath()));
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    EXPECT_FALSE(fs::exists(HistoryPath()));
+    {
+        // Still off after the restart: nothing comes back and nothing is written.
+        OrvelProcess orvel(program_);
+        EXPECT_EQ(RecallPrevious(orvel), L"");
+        Compute(orvel, L"5*5");
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    EXPECT_FALSE(fs::exists(HistoryPath()));
+    OrvelProcess orvel(program_);
+    orvel.Command(kKeepHistoryCommand);
+    Compute(orvel, L"3*3");
+    EXPECT_EQ(orvel.Close(), 0u);
+    EXPECT_EQ(ReadFile(HistoryPath()), "3*3\n");
+}
+
+TEST_F(WindowTest, AnyHistoryFileStartsTheWindowAsUsual) {
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+    const std::string hostile[] = {
+        binary + "\n6*7\n",
+        std::string(8'000'000, '7') + "\n6*7",
+        "2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\r\n",
+    };
+    for (const std::string& content : hostile) {
+        SCOPED_TRACE(content.size());
+        WriteFile(HistoryPath(), content);
+        OrvelProcess orvel(program_);
+        EXPECT_TRUE(IsWindowVisible(orvel.window()));
+        EXPECT_EQ(RecallPrevious(orvel), L"6*7");
+        EXPECT_EQ(RecallPrevious(orvel), L"6*7");  // the only whole line
+        EXPECT_EQ(Compute(orvel, L"2+3"), L"5");
+        EXPECT_EQ(orvel.Close(), 0u);
+        EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n2+3\n");
+    }
 }
 
 TEST_F(WindowTest, FontDialogOpensOverTheWindowAndCancelChangesNothing) {

@@ -1,0 +1,59 @@
+#include "state/history_file.h"
+
+#include <optional>
+
+#include "state/file_bytes.h"
+#include "state/history_text.h"
+#include "state/state_location.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::string_view kHistoryFileName = "orvel-history.txt";
+constexpr std::string_view kSwitchOffFileName = "orvel-history.off";
+// What a user who finds the switch-off file reads in it.
+constexpr std::string_view kSwitchOffText = "Orvel keeps no history of expressions while this file is here.\n";
+
+// The file name beside the file at path ("" when path is empty).
+std::string Beside(const std::string& path, std::string_view name) {
+    if (path.empty()) return path;
+    const auto separator = path.find_last_of(std::string{'/', kPathSeparator});
+    std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    return folder.append(name);
+}
+
+}  // namespace
+
+HistoryFile::HistoryFile(const std::string& statePath)
+    : path_(Beside(statePath, kHistoryFileName)), switchOffPath_(Beside(statePath, kSwitchOffFileName)) {}
+
+bool HistoryFile::IsKept() const { return switchOffPath_.empty() || !PathExists(switchOffPath_); }
+
+std::vector<std::u16string> HistoryFile::Load(std::size_t maxEntries) const {
+    if (path_.empty()) return {};
+    const std::optional<FileTail> tail = ReadFileTail(path_, kMaxHistoryBytes);
+    if (!tail) return {};
+    return ParseHistoryText(tail->bytes, tail->whole, maxEntries);
+}
+
+bool HistoryFile::Save(const std::deque<std::u16string>& entries) const {
+    return !path_.empty() && ReplaceFileBytes(path_, HistoryText(entries));
+}
+
+void HistoryFile::SwitchOff() const {
+    if (path_.empty()) return;
+    if (!PathExists(switchOffPath_)) ReplaceFileBytes(switchOffPath_, kSwitchOffText);
+    RemoveFile(path_);
+}
+
+void HistoryFile::SwitchOn() const {
+    if (!switchOffPath_.empty()) RemoveFile(switchOffPath_);
+}
+
+void HistoryFile::RemoveAbandonedSaves() const {
+    if (path_.empty()) return;
+    orvel::RemoveAbandonedSaves(path_);
+    orvel::RemoveAbandonedSaves(switchOffPath_);
+}
+
+}  // namespace orvel

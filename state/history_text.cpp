@@ -1,0 +1,87 @@
+#include "state/history_text.h"
+
+#include <algorithm>
+
+#include "engine/unicode_text.h"
+
+namespace orvel {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// C0, DEL and C1: no expression holds them, and a line break among them would split the line.
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+bool IsStorableLine(std::string_view line) {
+    if (line.empty() || line.size() > kMaxHistoryLineBytes || line.starts_with(kByteOrderMark)) return false;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto lead = static_cast<unsigned char>(line[i]);
+        if (lead < 0x80) {
+            if (IsControl(lead)) return false;
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(line, i);
+        // C1 controls are the two-byte sequences C2 80 to C2 9F.
+        if (length == 0 || (lead == 0xC2 && static_cast<unsigned char>(line[i + 1]) <= 0x9F)) return false;
+        i += length;
+    }
+    return true;
+}
+
+bool IsStorableEntry(std::u16string_view entry) {
+    // At the start of the file it would read as a byte-order mark.
+    if (entry.starts_with(u'\uFEFF')) return false;
+    for (std::size_t i = 0; i < entry.size(); ++i) {
+        const char16_t unit = entry[i];
+        if (IsControl(unit) || IsLowSurrogate(unit)) return false;
+        if (IsHighSurrogate(unit)) {
+            if (i + 1 == entry.size() || !IsLowSurrogate(entry[i + 1])) return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::u16string> ParseHistoryText(std::string_view text, bool whole, std::size_t maxEntries) {
+    if (whole && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    if (!whole) {
+        // The line the read began in is cut; the next one starts after the first line feed.
+        const auto feed = text.find('\n');
+        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    }
+    // From the newest line back, so that only the lines kept are converted.
+    std::vector<std::u16string> entries;
+    while (!text.empty() && entries.size() < maxEntries) {
+        if (text.back() == '\n') text.remove_suffix(1);
+        const auto feed = text.rfind('\n');
+        const std::size_t start = feed == std::string_view::npos ? 0 : feed + 1;
+        std::string_view line = text.substr(start);
+        text.remove_suffix(line.size());
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (IsStorableLine(line)) entries.push_back(Utf16FromUtf8(line));
+    }
+    std::reverse(entries.begin(), entries.end());
+    return entries;
+}
+
+std::string HistoryText(const std::deque<std::u16string>& entries) {
+    std::vector<std::string> lines;
+    std::size_t size = 0;
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (entry->empty() || !IsStorableEntry(*entry)) continue;
+        std::string line = Utf8FromUtf16(*entry);
+        if (line.size() > kMaxHistoryLineBytes) continue;
+        if (size + line.size() + 1 > kMaxHistoryBytes) break;
+        size += line.size() + 1;
+        lines.push_back(std::move(line));
+    }
+    std::string text;
+    text.reserve(size);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) text.append(*line).push_back('\n');
+    return text;
+}
+
+}  // namespace orvel
