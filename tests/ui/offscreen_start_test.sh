@@ -15,8 +15,11 @@ unset DISPLAY XAUTHORITY
 export QT_QPA_PLATFORM=offscreen
 
 # Up once it handles SIGTERM: the handler is set just before the window's first show and event loop.
+# Until its exec the started process is a copy of this shell, whose EXIT trap catches SIGTERM too:
+# only once it runs the program are the signals it catches Orvel's.
 handles_sigterm() {
   kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended at start"
+  [[ /proc/$orvel_pid/exe -ef $work/bin/orvel ]] || return 1
   local caught
   caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$orvel_pid/status")
   (((16#$caught >> (15 - 1)) & 1))
