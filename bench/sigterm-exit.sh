@@ -47,11 +47,21 @@ for ((run = 0; run < runs; ++run)); do
   "$work/orvel" >>"$work/orvel.log" 2>&1 &
   pid=$!
   wait_until shown "$pid"
+  # A program that does not end within 10 s is killed, and the benchmark fails.
+  (
+    trap 'kill "$sleeper"' TERM
+    sleep 10 &
+    sleeper=$!
+    wait "$sleeper" && kill -KILL "$pid"
+  ) 2>/dev/null &
+  watchdog=$!
   start=$(microseconds)
   kill -TERM "$pid"
   status=0
   wait "$pid" || status=$?
   end=$(microseconds)
+  kill "$watchdog" 2>/dev/null || true
+  wait "$watchdog" 2>/dev/null || true
   ((status == 0)) || { echo "orvel ended with status $status after SIGTERM" >&2; exit 1; }
   echo "$(((end - start) / 1000))" >>"$work/times.txt"
 done
