@@ -43,8 +43,9 @@ wait_until() {
 wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 "$work/orvel" >/dev/null 2>&1 &
 pids+=($!)
-wait_until xdotool search --onlyvisible --name '^Orvel$'
-window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
+orvel_shown() { xdotool search --all --onlyvisible --pid "${pids[-1]}" --name '^Orvel$'; }
+wait_until orvel_shown
+window=$(orvel_shown | head -n 1)
 xlogo >/dev/null 2>&1 &
 pids+=($!)
 wait_until xdotool search --onlyvisible --class '^xlogo$'

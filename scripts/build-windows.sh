@@ -22,8 +22,8 @@ export WINEPREFIX=$dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 # One Wine server and its system processes for the whole run, started here with their output
-# going nowhere: each test program then starts in a fraction of a second (CMake gives test
-# discovery five seconds), and no lingering helper keeps CMake's or CTest's pipes open.
+# going nowhere: each test program then starts in a fraction of a second (also when CTest lists
+# its tests), and no lingering helper keeps CMake's or CTest's pipes open.
 mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT

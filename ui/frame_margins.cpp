@@ -18,8 +18,9 @@
 namespace orvel {
 namespace {
 
-// The window manager answers within a few milliseconds; one that never does must not hold up the start.
-constexpr auto kAnswerTimeout = std::chrono::milliseconds(250);
+// The window manager answers within a few milliseconds, but on a busy machine it may wait for the
+// processor for a good part of a second; only one that has hung must not hold up the start for long.
+constexpr auto kAnswerTimeout = std::chrono::seconds(2);
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
 
 template <class Reply>

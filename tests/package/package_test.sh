@@ -72,10 +72,16 @@ mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+# A session bus of its own: on the caller's bus a running Orvel would take the start over.
+mkfifo "$work/bus"
+dbus-daemon --session --nofork --address="unix:path=$work/bus-socket" --print-address=3 3>"$work/bus" \
+  >"$work/bus.log" 2>&1 &
+pids+=($!)
+read -r -t 30 bus <"$work/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
 (
   cd "$work/home"
   unset XDG_CONFIG_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export DISPLAY=:$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+  export DISPLAY=:$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=$bus
   # The command as a launcher runs it: split into words, looked up in PATH.
   read -r -a words <<<"$command"
   exec "${words[@]}"
@@ -85,7 +91,9 @@ pids+=("$orvel_pid")
 window=
 for _ in $(seq 300); do
   kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended: $(cat "$work/orvel.log")"
-  window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Orvel$' 2>/dev/null | head -n 1 || true)
+  # The shell above execs the program, so the window is this process's.
+  window=$(DISPLAY=:$display xdotool search --all --onlyvisible --pid "$orvel_pid" --name '^Orvel$' 2>/dev/null |
+    head -n 1 || true)
   if [ -n "$window" ]; then break; fi
   sleep 0.1
 done
@@ -94,6 +102,11 @@ class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS)
 [[ $class == *", \"$wm_class\"" ]] || fail "StartupWMClass=$wm_class does not match $class"
 # Ending the program saves its state, as closing the window does.
 kill -TERM "$orvel_pid"
+for _ in $(seq 300); do
+  kill -0 "$orvel_pid" 2>/dev/null || break
+  sleep 0.1
+done
+kill -0 "$orvel_pid" 2>/dev/null && fail "orvel did not end within 30 s of SIGTERM"
 wait "$orvel_pid" || fail "orvel did not end cleanly"
 [ -f "$work/home/.config/orvel/dataclc.dat" ] || fail "no state file in the configuration folder"
 strays=$(find / -maxdepth 1 -name dataclc.dat; find /usr /etc /opt -xdev -name dataclc.dat)

@@ -18,7 +18,7 @@ artifacts=${ORVEL_TEST_ARTIFACTS:-$PWD}
 python=/usr/bin/python3
 
 source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xprop xdotool xwd dbus-run-session "$bus_launcher" speech-dispatcher "$python"
+require_tools Xvfb openbox xprop xdotool xwd dbus-run-session dbus-send "$bus_launcher" speech-dispatcher "$python"
 "$python" -c 'import orca.debug' 2>/dev/null ||
   { echo "missing: orca (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
 in_own_session_bus "$@"
@@ -36,6 +36,7 @@ failure_details() {
 
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
+wait_for "the accessibility bus" owns_bus_name org.a11y.Bus "${pids[-1]}"
 
 # speech-dispatcher of its own, with the output module that speaks nothing, through libao's
 # null driver, since there is no sound device.

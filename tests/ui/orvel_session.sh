@@ -79,6 +79,13 @@ wait_for() {
 
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
+# Whether process $2 owns the name $1 on the session bus: until then a call to the name would have
+# the bus start a service of that name of its own.
+owns_bus_name() {
+  test "$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" | awk '/uint32/ {print $2}')" = "$2"
+}
+
 # An X server of its own with openbox as the window manager; sets DISPLAY.
 start_xvfb_with_openbox() {
   local display
@@ -97,9 +104,12 @@ start_xvfb_with_openbox() {
 window=
 # The program to start: the copy in $work/bin unless a test sets another command.
 orvel_command=()
+# The shown Orvel windows of process $orvel_pid (its _NET_WM_PID): an earlier Orvel's window may
+# still be on the server for a moment after that program has ended. The launchers in
+# orvel_command exec the program, so its pid stays the one the shell started.
 orvel_shown() {
   kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended before its window showed"
-  xdotool search --onlyvisible --name '^Orvel$'
+  xdotool search --all --onlyvisible --pid "$orvel_pid" --name '^Orvel$'
 }
 start_orvel() {
   if ((${#orvel_command[@]})); then
@@ -110,7 +120,7 @@ start_orvel() {
   orvel_pid=$!
   pids+=("$orvel_pid")
   wait_for "the Orvel window" orvel_shown
-  window=$(xdotool search --onlyvisible --name '^Orvel$' | head -n 1)
+  window=$(orvel_shown | head -n 1)
   wait_for "the window manager to take the window" managed
 }
 # The window manager has taken the window in: it says the window is in its normal state and what

@@ -12,7 +12,7 @@ bus_launcher=/usr/libexec/at-spi-bus-launcher
 python=/usr/bin/python3
 
 source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xprop xdotool dbus-run-session "$bus_launcher" "$python"
+require_tools Xvfb openbox xprop xdotool dbus-run-session dbus-send "$bus_launcher" "$python"
 "$python" -c 'import pyatspi' 2>/dev/null ||
   { echo "missing: python3-pyatspi (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
 in_own_session_bus "$@"
@@ -21,6 +21,7 @@ start_xvfb_with_openbox
 
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 pids+=($!)
+wait_for "the accessibility bus" owns_bus_name org.a11y.Bus "${pids[-1]}"
 # Qt asks the session whether a screen reader runs; a screen reader's session says so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_orvel

@@ -122,11 +122,12 @@ TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputAndHandNothingOver) {
 TEST_F(SummonTest, AnOpenBoxKeepsTheExpressionWaitingUntilItCloses) {
     OrvelProcess orvel(WidenUtf8(program_));
     PostMessageW(orvel.window(), WM_COMMAND, MAKEWPARAM(kAboutCommand, 0), 0);
-    ASSERT_TRUE(Eventually([&] { return !IsWindowEnabled(orvel.window()); }));
+    // The box is open once it shows: its window is disabled a moment before that.
+    HWND box = nullptr;
+    ASSERT_TRUE(Eventually([&] { return (box = OwnedWindow(orvel.window())) != nullptr; }));
     StartAgain({"6*7"});
     EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"");
-    const HWND box = OwnedWindow(orvel.window());
-    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(OwnedWindow(orvel.window()), box);
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"42"; }));
 }

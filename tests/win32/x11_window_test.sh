@@ -29,6 +29,11 @@ stop_wine() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || tr
 trap 'stop_wine; cleanup' EXIT
 wineboot </dev/null >/dev/null 2>&1
 
+above_after_escape() {
+  exited && fail "Escape closed the window"
+  is_above
+}
+
 run_at_dpi() {
   local dpi=$1
   stop_wine
@@ -44,11 +49,11 @@ run_at_dpi() {
   click_top_toggle
   wait_for "the window to leave the top" is_not_above
   [[ "$(geometry)" == "$left $top $width $height" ]] || fail "the toggle moved the window: $(geometry)"
-  click_top_toggle
-  wait_for "the window to go back on top" is_above
+  # Escape keeps the window: the click after it still reaches the window, which handles its
+  # input in order.
   xdotool key Escape
-  sleep 0.5
-  exited && fail "Escape closed the window"
+  click_top_toggle
+  wait_for "the window to go back on top after Escape" above_after_escape
   xdotool key alt+F4
   wait_for "orvel to exit after Alt+F4" exited
   [[ -s $state ]] || fail "no state saved at $dpi dpi"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Time from SIGTERM to the end of the calculator window, which includes closing it and saving its
+# state: on Xvfb with openbox and a session bus of its own, as in a desktop session that is ending.
+# Each run starts the window, waits until it shows, sends SIGTERM and waits for the process to end.
+# Prints the median and the maximum of RUNS runs in milliseconds, and the slowest runs.
+# Usage: bench/sigterm-exit.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n, default 100)
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+orvel=$(realpath "${1:-$root/build/bin/orvel}")
+runs=${RUNS:-100}
+[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
+if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
+  "$root/scripts/install-deps.sh" bench
+  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$orvel"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$root/bench/private_display.sh"
+start_private_display
+pids+=("$xvfb")
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+# Waits up to 30 s for the command to succeed.
+wait_until() {
+  local step
+  for ((step = 0; step < 3000; ++step)); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.01
+  done
+  echo "timed out waiting for: $*" >&2
+  exit 2
+}
+wait_until xprop -root _NET_SUPPORTING_WM_CHECK
+
+# The window of process $1, not one an earlier run may still leave on the server for a moment.
+shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Orvel$'; }
+microseconds() { echo "${EPOCHREALTIME/./}"; }
+for ((run = 0; run < runs; ++run)); do
+  "$work/orvel" >>"$work/orvel.log" 2>&1 &
+  pid=$!
+  wait_until shown "$pid"
+  # A program that does not end within 10 s is killed, and the benchmark fails.
+  (
+    trap 'kill "$sleeper"' TERM
+    sleep 10 &
+    sleeper=$!
+    wait "$sleeper" && kill -KILL "$pid"
+  ) 2>/dev/null &
+  watchdog=$!
+  start=$(microseconds)
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  end=$(microseconds)
+  kill "$watchdog" 2>/dev/null || true
+  wait "$watchdog" 2>/dev/null || true
+  ((status == 0)) || { echo "orvel ended with status $status after SIGTERM" >&2; exit 1; }
+  echo "$(((end - start) / 1000))" >>"$work/times.txt"
+done
+
+sort -n "$work/times.txt" | awk -v runs="$runs" '{ t[NR] = $1 }
+  END { printf "SIGTERM to exit over %d runs: median %d ms, maximum %d ms\n", runs, t[int((NR + 1) / 2)], t[NR] }'
+printf 'slowest runs (ms): %s\n' "$(sort -n "$work/times.txt" | tail -n 5 | tr '\n' ' ')"
