@@ -1,6 +1,7 @@
 #include "win32/about_box.h"
 
 #include "web_addresses.h"
+#include "win32/colour_settings.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
 #include "win32/web_address.h"
@@ -10,10 +11,12 @@ namespace orvel {
 namespace {
 
 struct AboutBox {
+    WindowColours colours;
     Link contactLink;
     Link homeLink;
 
     void OnInitDialog(HWND dialog) {
+        colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
         contactLink.SetTooltip(L"Send e-mail to support");
@@ -44,7 +47,17 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_CTLCOLORSTATIC:
         if (Link* link = box ? box->LinkOf(reinterpret_cast<HWND>(lParam)) : nullptr) {
-            return reinterpret_cast<INT_PTR>(link->CtlColor(reinterpret_cast<HDC>(wParam)));
+            return reinterpret_cast<INT_PTR>(link->CtlColor(reinterpret_cast<HDC>(wParam), box->colours));
+        }
+        [[fallthrough]];
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORBTN:
+        if (box) return box->colours.CtlColor(message, reinterpret_cast<HDC>(wParam)).value_or(FALSE);
+        return FALSE;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        if (box && MayChangeColourSituation(message, wParam, lParam)) {
+            box->colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
         }
         return FALSE;
     case WM_COMMAND:

@@ -12,6 +12,7 @@
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
 #include "win32/box_font.h"
+#include "win32/colour_settings.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/single_instance.h"
@@ -90,6 +91,15 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // The session ends without a close: save as closing does.
         if (wParam) logic_.OnClose();
         return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return colours_.CtlColor(message, reinterpret_cast<HDC>(wParam)).value_or(FALSE);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        if (MayChangeColourSituation(message, wParam, lParam)) FollowColourScheme();
+        return FALSE;
     case WM_DPICHANGED:
         PostMessageW(dialog_, kDpiAppliedMessage, 0, 0);
         return FALSE;
@@ -107,6 +117,8 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void OrvelWindow::OnInitDialog() {
+    // Before the window first shows: it shows in its colours from the start.
+    FollowColourScheme();
     LoadIcons();
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
@@ -169,6 +181,8 @@ LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM w
     }
     return DefSubclassProc(box, message, wParam, lParam);
 }
+
+void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, ChooseColourScheme(ReadColourSituation())); }
 
 UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
 

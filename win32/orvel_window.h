@@ -7,6 +7,7 @@
 #include "dialog/window_view.h"
 #include "win32/live_region.h"
 #include "win32/summons.h"
+#include "win32/window_colours.h"
 
 namespace orvel {
 
@@ -52,6 +53,7 @@ private:
     void OnDestroy();
     void LoadIcons();
     void CreateTooltips();
+    void FollowColourScheme();
     HWND Control(int id) const { return GetDlgItem(dialog_, id); }
     UINT Dpi() const;
 
@@ -59,6 +61,7 @@ private:
     Summons summons_;
     // The result box: a screen reader speaks each result while the focus stays in the expression box.
     LiveRegion resultRegion_;
+    WindowColours colours_;
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;
