@@ -8,12 +8,12 @@ namespace {
 
 QColor ToColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 
-Rgb ToRgb(const QColor& colour) {
+}  // namespace
+
+Rgb RgbOf(const QColor& colour) {
     return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
             static_cast<std::uint8_t>(colour.blue())};
 }
-
-}  // namespace
 
 QPalette DarkPalette() {
     const SchemeColours& dark = kDarkColours;
@@ -47,7 +47,7 @@ QPalette DarkPalette() {
 }
 
 bool IsDarkPalette(const QPalette& palette) {
-    return IsDark(ToRgb(palette.color(QPalette::Window)), ToRgb(palette.color(QPalette::WindowText)));
+    return IsDark(RgbOf(palette.color(QPalette::Window)), RgbOf(palette.color(QPalette::WindowText)));
 }
 
 }  // namespace orvel

@@ -24,11 +24,6 @@ namespace {
 QString WithQuery(const char* setting) { return QString::fromUtf8(setting) + QStringLiteral("?from=Orvel"); }
 
 // Pixels of the link's picture in its text colour; the corner shows its background.
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
 int TextColourPixels(CLink& link, const QColor& colour) {
     const QImage picture = link.grab().toImage();
     int count = 0;
@@ -181,7 +176,7 @@ private slots:
         const QColor linkColour = about.palette().color(QPalette::Link);
         const QColor background = about.palette().color(QPalette::Window);
         QCOMPARE(IsDarkPalette(about.palette()), dark);
-        QVERIFY2(ContrastRatio(ToRgb(linkColour), ToRgb(background)) >= 4.5, qPrintable(linkColour.name()));
+        QVERIFY2(ContrastRatio(RgbOf(linkColour), RgbOf(background)) >= 4.5, qPrintable(linkColour.name()));
 
         QVERIFY(!link.font().underline());
         QVERIFY(TextColourPixels(link, linkColour) > 0);

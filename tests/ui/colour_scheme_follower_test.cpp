@@ -20,11 +20,6 @@ namespace orvel {
 
 namespace {
 
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
-}
-
 struct RolePair {
     QPalette::ColorRole text;
     QPalette::ColorRole background;
@@ -43,7 +38,7 @@ constexpr RolePair kDarkPaletteTexts[] = {{QPalette::HighlightedText, QPalette::
 void ExpectReadablePalette(std::span<const RolePair> pairs) {
     const QPalette palette = QApplication::palette();
     for (const auto& pair : pairs) {
-        const double ratio = ContrastRatio(ToRgb(palette.color(pair.text)), ToRgb(palette.color(pair.background)));
+        const double ratio = ContrastRatio(RgbOf(palette.color(pair.text)), RgbOf(palette.color(pair.background)));
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
                                               .arg(palette.color(pair.text).name(), palette.color(pair.background).name())
                                               .arg(ratio)));

@@ -59,7 +59,8 @@ run_with() {
   window_picture "$about" "$shots/windows-about-$scheme-$dpi-dpi.png"
   xdotool key Escape
   wait_for "the About box to close" about_gone
-  xdotool key alt+F4
+  # The keyboard back to the window, which the closed box may not have handed on.
+  xdotool windowactivate --sync "$window" key alt+F4
   wait_for "orvel to exit after Alt+F4" exited
 }
 
