@@ -12,22 +12,9 @@ test_name=x11_colour_scheme_test
 
 source "$(dirname "$0")/../ui/orvel_session.sh"
 source "$(dirname "$0")/../ui/window_lightness.sh"
+source "$(dirname "$0")/wine_x11_session.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd convert wine wineserver
-program_copy=$(mktemp -d)
-cp "$program" "$program_copy/orvel.exe"
-begin_session
-export WINEPREFIX=$shots/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$WINEPREFIX"
-mv "$program_copy/orvel.exe" "$work/bin/orvel.exe"
-rmdir "$program_copy"
-state=$work/bin/dataclc.dat
-orvel_command=(wine "$work/bin/orvel.exe")
-start_xvfb_with_openbox
-
-stop_wine() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
-trap 'stop_wine; cleanup' EXIT
-wineboot </dev/null >/dev/null 2>&1
+begin_wine_x11_session "$program" "$shots/wine-prefix"
 
 about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
 about_gone() { ! about_shown; }
