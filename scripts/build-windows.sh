@@ -61,6 +61,8 @@ installer=$(echo "$dir"/installed/orvel-*-setup.exe)
 # The window on an X server: the window manager's "above" state, and screenshots at 96 and 192
 # dots per inch.
 "$root/tests/win32/x11_window_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11"
+# The window and its About box dark and light as AppsUseLightTheme says, with pictures.
+"$root/tests/win32/x11_colour_scheme_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11-colours"
 
 # Given a Linux build of orvel-eval, both must answer the fuzzing corpus byte for byte alike:
 # output, warnings and exit status, under several settings.

@@ -13,13 +13,6 @@
 
 namespace orvel {
 
-namespace {
-
-// The text's colour, hovered or not.
-constexpr QRgb kTextColour = qRgb(0, 0, 250);
-
-}  // namespace
-
 CLink::CLink(QWidget* parent) : QLabel(parent) { InstallLinkAccessibility(); }
 
 void CLink::PreSubclassWindow(PlatformServices& services) {
@@ -113,12 +106,14 @@ void CLink::OnTimer() {
     }
 }
 
-void CLink::OnEraseBkgnd(QPainter& painter) const { painter.fillRect(rect(), palette().color(QPalette::Button)); }
+// The dialog's own background: a link is text on it, not a patch of another colour.
+void CLink::OnEraseBkgnd(QPainter& painter) const { painter.fillRect(rect(), palette().color(backgroundRole())); }
 
 void CLink::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     OnEraseBkgnd(painter);
-    painter.setPen(QColor(kTextColour));
+    // The palette's link colour, hovered or not, so that it reads on the scheme's background.
+    painter.setPen(palette().color(QPalette::Link));
     style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), text(), QPalette::NoRole);
 }

@@ -11,7 +11,7 @@ namespace orvel {
 
 class PlatformServices;
 
-// A static text that shows itself as a hyperlink: blue, underlined while the mouse is over it, a
+// A static text that shows itself as a hyperlink: the palette's link colour, underlined while the mouse is over it, a
 // hand cursor, a tooltip, and a click opens its target.
 class CLink : public QLabel {
     Q_OBJECT

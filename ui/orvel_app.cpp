@@ -4,6 +4,7 @@
 
 #include "dialog/product.h"
 #include "state/state_file.h"
+#include "ui/colour_scheme_follower.h"
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
 #include "ui/qt_platform_services.h"
@@ -19,6 +20,11 @@ void COrvelApp::Run(SingleInstance& instance, const std::optional<std::u16string
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(WindowIcon());
+
+    // Asked before the window is made, so that the desktop's answer is the more likely to come
+    // before the first paint; the window does not wait for it.
+    ColourSchemeFollower colours(QDBusConnection::sessionBus());
+    colours.Start();
 
     QtPlatformServices services;
     COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));

@@ -4,6 +4,7 @@
 #include "dialog/window_texts.h"
 #include "state/wide_text_windows.h"
 #include "web_addresses.h"
+#include "win32/colour_settings.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
 
@@ -12,6 +13,7 @@ namespace orvel {
 namespace {
 
 struct AboutBox {
+    WindowColours colours;
     Link contactLink;
     Link homeLink;
 
@@ -20,6 +22,7 @@ struct AboutBox {
         SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
         // The home link shows the home page address, without the query the link adds.
         SetDlgItemTextW(dialog, IDC_HOME_LINK, WidenUtf8(kHomePageSetting).c_str());
+        colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
         contactLink.SetTooltip(WidenUtf8(WindowText(WindowTextKind::ContactLinkTooltip)));
@@ -50,7 +53,17 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         return TRUE;
     case WM_CTLCOLORSTATIC:
         if (Link* link = box ? box->LinkOf(reinterpret_cast<HWND>(lParam)) : nullptr) {
-            return reinterpret_cast<INT_PTR>(link->CtlColor(reinterpret_cast<HDC>(wParam)));
+            return reinterpret_cast<INT_PTR>(link->CtlColor(reinterpret_cast<HDC>(wParam), box->colours));
+        }
+        [[fallthrough]];
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORBTN:
+        if (box) return box->colours.CtlColor(message, reinterpret_cast<HDC>(wParam)).value_or(FALSE);
+        return FALSE;
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        if (box && MayChangeColourSituation(message, wParam, lParam)) {
+            box->colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
         }
         return FALSE;
     case WM_COMMAND:

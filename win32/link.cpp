@@ -63,10 +63,11 @@ void Link::SetTooltip(const std::wstring& text) {
     SendMessageW(tooltip_, TTM_ACTIVATE, tooltipOn ? TRUE : FALSE, 0);
 }
 
-HBRUSH Link::CtlColor(HDC dc) const {
-    SetTextColor(dc, hovering_ || focused_ ? hoverTextColour : normalTextColour);
+HBRUSH Link::CtlColor(HDC dc, const WindowColours& colours) const {
+    // A dark box has a link colour of its own that reads on it; the link's colours are for light.
+    SetTextColor(dc, colours.LinkColour().value_or(hovering_ || focused_ ? hoverTextColour : normalTextColour));
     SetBkMode(dc, TRANSPARENT);
-    return GetSysColorBrush(COLOR_BTNFACE);
+    return colours.Background();
 }
 
 LRESULT CALLBACK Link::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,

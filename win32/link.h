@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "win32/window_colours.h"
+
 namespace orvel {
 
 // A static text control made into a hyperlink: link colours, underlined while the mouse is over
@@ -22,8 +24,8 @@ public:
     void SetTooltip(const std::wstring& text);
     void SetTarget(const std::wstring& target) { target_ = target; }
 
-    // The About box's colour request for the control.
-    HBRUSH CtlColor(HDC dc) const;
+    // The About box's colour request for the control, on the box's colours.
+    HBRUSH CtlColor(HDC dc, const WindowColours& colours) const;
 
     int tooltipOn = 1;
     int underlineOnHover = 1;

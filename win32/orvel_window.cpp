@@ -15,6 +15,7 @@
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
 #include "win32/box_font.h"
+#include "win32/colour_settings.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/single_instance.h"
@@ -93,6 +94,15 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // The session ends without a close: save as closing does.
         if (wParam) logic_.OnClose();
         return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORBTN:
+        return colours_.CtlColor(message, reinterpret_cast<HDC>(wParam)).value_or(FALSE);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+        if (MayChangeColourSituation(message, wParam, lParam)) FollowColourScheme();
+        return FALSE;
     case WM_DPICHANGED:
         PostMessageW(dialog_, kDpiAppliedMessage, 0, 0);
         return FALSE;
@@ -110,6 +120,8 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void OrvelWindow::OnInitDialog() {
+    // Before the window first shows: it shows in its colours from the start.
+    FollowColourScheme();
     LoadIcons();
     KeepFormPlaces();
     // The longest text a single-line box holds: the engine answers a text too long for it, so the
@@ -250,6 +262,8 @@ void OrvelWindow::FitRowsToBoxFont() {
     SetWindowPos(dialog_, nullptr, 0, 0, window.right - window.left, frame + scaled(formClientHeight_) + grown,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, ChooseColourScheme(ReadColourSituation())); }
 
 UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
 

@@ -9,6 +9,7 @@
 #include "dialog/window_view.h"
 #include "win32/live_region.h"
 #include "win32/summons.h"
+#include "win32/window_colours.h"
 
 namespace orvel {
 
@@ -60,6 +61,7 @@ private:
     void KeepFormPlaces();
     void FitRowsToBoxFont();
     void PasteAsTyped(HWND box);
+    void FollowColourScheme();
     HWND Control(int id) const { return GetDlgItem(dialog_, id); }
     UINT Dpi() const;
 
@@ -67,6 +69,7 @@ private:
     Summons summons_;
     // The result box: a screen reader speaks each result while the focus stays in the expression box.
     LiveRegion resultRegion_;
+    WindowColours colours_;
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;

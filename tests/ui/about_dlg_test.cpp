@@ -5,11 +5,14 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QToolTip>
 
+#include "dialog/scheme_colours.h"
 #include "recording_services.h"
 #include "ui/about_dlg.h"
+#include "ui/dark_palette.h"
 #include "ui/link.h"
 #include "orvel_version.h"
 #include "web_addresses.h"
@@ -152,26 +155,40 @@ private slots:
         QCOMPARE(accessible->text(QAccessible::Name), name);
     }
 
+    void linkLooksLikeALinkAndUnderlinesWhileHovered_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // The link's text in the palette's link colour on the box's own background, readable in
+    // either scheme.
     void linkLooksLikeALinkAndUnderlinesWhileHovered() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        if (dark) QApplication::setPalette(DarkPalette());
         RecordingServices services;
         CAboutDlg about(services, nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CLink& link = about.contactLink();
-        const QColor blue(0, 0, 250);
-        const QColor buttonFace = about.palette().color(QPalette::Button);
+        const QColor linkColour = about.palette().color(QPalette::Link);
+        const QColor background = about.palette().color(QPalette::Window);
+        QCOMPARE(IsDarkPalette(about.palette()), dark);
+        QVERIFY2(ContrastRatio(RgbOf(linkColour), RgbOf(background)) >= 4.5, qPrintable(linkColour.name()));
 
         QVERIFY(!link.font().underline());
-        QVERIFY(TextColourPixels(link, blue) > 0);
-        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), buttonFace);
+        QVERIFY(TextColourPixels(link, linkColour) > 0);
+        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), background);
 
         QCursor::setPos(link.mapToGlobal(QPoint(3, 3)));
         QTest::mouseMove(&link, QPoint(3, 3));
         QVERIFY(link.hovering());
         QVERIFY(link.font().underline());
         QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(TextColourPixels(link, blue) > 0);  // same colour, no frame
-        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), buttonFace);
+        QVERIFY(TextColourPixels(link, linkColour) > 0);  // same colour, no frame
+        QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), background);
 
         // The link's timer notices that the mouse has gone.
         QCursor::setPos(about.mapToGlobal(QPoint(about.width() - 2, about.height() - 2)));

@@ -11,23 +11,9 @@ shots=$(mkdir -p "${2:?usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER}" &
 deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-240}))
 
 source "$(dirname "$0")/../ui/orvel_session.sh"
+source "$(dirname "$0")/wine_x11_session.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo import wine wineserver
-program_copy=$(mktemp -d)
-cp "$program" "$program_copy/orvel.exe"
-begin_session
-export WINEPREFIX=${WINEPREFIX_X11:-$shots/wine-prefix} WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$WINEPREFIX"
-mv "$program_copy/orvel.exe" "$work/bin/orvel.exe"
-rmdir "$program_copy"
-state=$work/bin/dataclc.dat
-orvel_command=(wine "$work/bin/orvel.exe")
-start_xvfb_with_openbox
-
-# The prefix's own server, stopped at the end and when the density changes.
-stop_wine() { wineserver -k 2>/dev/null || true; wineserver -w 2>/dev/null || true; }
-trap 'stop_wine; cleanup' EXIT
-wineboot </dev/null >/dev/null 2>&1
+begin_wine_x11_session "$program" "${WINEPREFIX_X11:-$shots/wine-prefix}"
 
 above_after_escape() {
   exited && fail "Escape closed the window"

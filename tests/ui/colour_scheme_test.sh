@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real orvel program follows the desktop's dark or light choice: a stand-in settings portal on
+# a bus of the test's own says dark, the window and its About box show dark; the portal switches
+# to light and the window turns light within two seconds, the About box shows light. Read from
+# the windows' pixels. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both windows in
+# both schemes are kept there.
+# Usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--without-read-one]
+set -euo pipefail
+[[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
+
+usage="usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--without-read-one]"
+program=${1:?$usage}
+portal=${2:?$usage}
+portal_options=("${@:3}")
+deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-120}))
+test_name=colour_scheme_test
+pictures=${ORVEL_COLOUR_PICTURES:-}
+
+source "$(dirname "$0")/orvel_session.sh"
+source "$(dirname "$0")/window_lightness.sh"
+require_tools Xvfb openbox dbus-daemon dbus-send xdotool xprop xwininfo xwd convert
+begin_session
+start_xvfb_with_openbox
+
+# A session bus of the test's own, which only this test's programs use.
+mkfifo "$work/bus"
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+pids+=($!)
+read -r -t 30 DBUS_SESSION_BUS_ADDRESS <"$work/bus" || fail "dbus-daemon did not start"
+export DBUS_SESSION_BUS_ADDRESS
+
+"$portal" 1 "${portal_options[@]}" >"$work/portal.log" 2>&1 &
+portal_pid=$!
+pids+=("$portal_pid")
+portal_serves() {
+  kill -0 "$portal_pid" 2>/dev/null || fail "the stand-in portal ended"
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q 'boolean true'
+}
+wait_for "the stand-in portal" portal_serves
+failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)"; }
+
+keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }
+
+about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
+about_gone() { ! about_shown; }
+# The About box, opened through Menu and its last item, shows scheme $1; then it is closed.
+check_about_box() {
+  local about
+  wait_for "the window to be active" is_active
+  click_menu_button
+  sleep 0.3
+  xdotool key Up Return
+  wait_for "the About box" about_shown
+  about=$(about_shown | head -n 1)
+  expect_scheme "$1" "$about" "the $1 About box"
+  keep_picture "$about" "qt-about-$1"
+  xdotool key Escape
+  wait_for "the About box to close" about_gone
+}
+
+start_orvel
+wait_for "the window to be active" is_active
+xdotool type --delay 40 '2*(3+4)^2'
+xdotool key Return
+expect_scheme dark "$window" "the window to turn dark"
+keep_picture "$window" qt-dark
+check_about_box dark
+
+# Light from the switch on, within two seconds.
+dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/example/StandInPortal \
+  org.example.StandInPortal.Set string:color-scheme uint32:2 >/dev/null || fail "the stand-in portal did not switch"
+switched=$(date +%s%N)
+until lighter_than "$window" 0.6; do
+  (($(date +%s%N) - switched < 2000000000)) || fail "the window is not light two seconds after the switch"
+  sleep 0.05
+done
+keep_picture "$window" qt-light
+check_about_box light
+
+echo "1 passed, 0 failed"

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# orvel.exe under Wine's X11 driver on Xvfb with openbox follows "apps use the light theme": with
+# AppsUseLightTheme = 0 the window and its About box are dark, with 1 light; read from their
+# pixels, at 96 and at 192 dots per inch. Pictures of both windows are kept.
+# Usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOLDER
+# Runs in a Wine prefix of its own (beside the screenshots).
+set -euo pipefail
+program=${1:?usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOLDER}
+shots=$(mkdir -p "${2:?usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOLDER}" && cd "$2" && pwd)
+deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-300}))
+test_name=x11_colour_scheme_test
+
+source "$(dirname "$0")/../ui/orvel_session.sh"
+source "$(dirname "$0")/../ui/window_lightness.sh"
+source "$(dirname "$0")/wine_x11_session.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo xwd convert wine wineserver
+begin_wine_x11_session "$program" "$shots/wine-prefix"
+
+about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
+about_gone() { ! about_shown; }
+
+# Starts the window with AppsUseLightTheme = $1 at $2 dots per inch; its and its About box's
+# lightness must be below 0.35 (dark) or above 0.6 (light); pictures named for scheme and density.
+run_with() {
+  local light=$1 dpi=$2 scheme about
+  scheme=$( ((light)) && echo light || echo dark)
+  stop_wine
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' /v AppsUseLightTheme \
+    /t REG_DWORD /d "$light" /f >/dev/null 2>&1
+  stop_wine
+  rm -f "$state"
+  start_orvel
+  wait_for "the window to be active" is_active
+  xdotool type --delay 40 '2*(3+4)^2'
+  xdotool key Return
+  expect_scheme "$scheme" "$window" "the $scheme window at $dpi dpi"
+  window_picture "$window" "$shots/windows-$scheme-$dpi-dpi.png"
+  # The About box through the menu's last item.
+  click_menu_button
+  sleep 0.5
+  xdotool key Up Return
+  wait_for "the About box" about_shown
+  about=$(about_shown | head -n 1)
+  expect_scheme "$scheme" "$about" "the $scheme About box at $dpi dpi"
+  window_picture "$about" "$shots/windows-about-$scheme-$dpi-dpi.png"
+  xdotool key Escape
+  wait_for "the About box to close" about_gone
+  # The keyboard back to the window, which the closed box may not have handed on.
+  xdotool windowactivate --sync "$window" key alt+F4
+  wait_for "orvel to exit after Alt+F4" exited
+}
+
+for dpi in 96 192; do
+  run_with 0 "$dpi"
+  run_with 1 "$dpi"
+done
+echo "x11 colour scheme test passed; pictures in $shots"
