@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/expression_history.h"
+#include "dialog/translation.h"
 #include "engine/hint.h"
 #include "engine/settings.h"
 #include "state/state_file.h"
@@ -44,6 +45,9 @@ public:
     // Close (and the end of the session): saves the state; the window then closes as usual.
     void OnClose();
 
+    // The language of hints and error boxes; English until set.
+    void SetTranslation(const Translation& translation) { translation_ = translation; }
+
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
 
@@ -58,6 +62,7 @@ private:
     WindowState windowState_;
     CalcSettings settings_;
     ExpressionHistory history_;
+    Translation translation_;
 };
 
 }  // namespace orvel
