@@ -4,14 +4,14 @@ namespace orvel {
 
 namespace {
 
-// "de_AT.UTF-8", "de-AT" and "de" all name "de"; "C" and "POSIX" are English.
+// "de_AT.UTF-8", "de-AT" and "de" all name "de".
 std::string PrimaryLanguage(std::string_view tag) {
     std::string language;
     for (const char c : tag) {
         if (c == '-' || c == '_' || c == '.' || c == '@') break;
         language += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return language == "c" || language == "posix" ? "en" : language;
+    return language;
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ public:
     // English.
     Translation() = default;
     // The first of the user's languages (most wanted first; "de", "de-AT" or "de_AT.UTF-8") that
-    // is English or has a catalogue; English when none is.
+    // is English or has a catalogue; English when none is. "C" and "POSIX" name no language: Qt
+    // puts "C" in for a language it does not know.
     static Translation ForLanguages(std::span<const std::string> languages);
 
     // The catalogue's text for english in context, nothing when it has none.

@@ -1,6 +1,11 @@
 #include "ui/about_dlg.h"
 
+#include <QCoreApplication>
+
+#include <string>
+
 #include "dialog/product.h"
+#include "dialog/translation.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/link.h"
@@ -18,7 +23,7 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
-    setWindowTitle(QStringLiteral("About ") + QString::fromLatin1(kProductName));
+    setWindowTitle(QCoreApplication::translate(kAboutBoxContext, ("About " + std::string(kProductName)).c_str()));
     ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     SetUpLinks();
@@ -31,12 +36,12 @@ void CAboutDlg::SetUpLinks() {
     ui_->homeLink->PreSubclassWindow(services_);
     CLink& contact = *ui_->contactLink;
     contact.tooltipOn = 1;
-    contact.tooltipText = QStringLiteral("Send e-mail to support");
+    contact.tooltipText = QCoreApplication::translate(kAboutBoxContext, "Send e-mail to support");
     contact.RegisterTooltip();
     contact.target = WebAddress(kContactFormSetting).toString();
     CLink& home = *ui_->homeLink;
     home.tooltipOn = 1;
-    home.tooltipText = QStringLiteral("Go to the home page");
+    home.tooltipText = QCoreApplication::translate(kAboutBoxContext, "Go to the home page");
     home.RegisterTooltip();
     home.target = WebAddress(kHomePageSetting).toString();
 }

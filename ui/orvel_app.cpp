@@ -10,6 +10,7 @@
 #include "ui/single_instance.h"
 #include "ui/summoned_window.h"
 #include "ui/termination_signals.h"
+#include "ui/user_language.h"
 
 namespace orvel {
 
@@ -20,8 +21,11 @@ void COrvelApp::Run(SingleInstance& instance, const std::optional<QString>& expr
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(WindowIcon());
 
+    // Before the window: its form takes its texts as it is built.
+    const UserLanguage language;
     QtPlatformServices services;
     COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));
+    dialog.logic().SetTranslation(language.translation());
 
     // Closing saves the state; leaving every loop also ends a message box or menu that is open.
     TerminationSignals terminationSignals;

@@ -9,6 +9,7 @@
 
 #include "dialog/product.h"
 #include "ui/about_dlg.h"
+#include "ui/bottom_row_fit.h"
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
@@ -52,6 +53,7 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
     LayOutInDialogUnits(*this);
+    FitBottomRowButtons(*ui_->menuButton, *ui_->resultBox, *ui_->resultButton);
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
     ui_->expressionBox->setValidator(new LowerCaseValidator(ui_->expressionBox));

@@ -105,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageCase{{"de"}, "de"}, LanguageCase{{"de_AT.UTF-8"}, "de"}, LanguageCase{{"RU-ru"}, "ru"},
                       LanguageCase{{"fr-CA", "fr", "en"}, "fr"}, LanguageCase{{"sr@latin", "es_ES"}, "es"},
                       LanguageCase{{"pt-BR", "pt"}, "en"}, LanguageCase{{"en-GB", "de"}, "en"},
-                      LanguageCase{{"C", "de"}, "en"}, LanguageCase{{}, "en"}));
+                      LanguageCase{{"xx", "C", "de"}, "de"}, LanguageCase{{"C"}, "en"},
+                      LanguageCase{{}, "en"}));
 
 TEST(TranslationTest, TextsWithoutTranslationStayEnglish) {
     const Translation german = Translation::ForLanguages(std::vector<std::string>{"de"});
