@@ -76,6 +76,8 @@ private slots:
         QCOMPARE(under.dialog.optionsMenu().actions().first()->text(), Expected().roundMenu);
         QVERIFY(ShowsWhole(under.resultButton()));
         QVERIFY(ShowsWhole(under.menuButton()));
+        // English keeps the form's layout: the Menu button as wide as the on-top toggle above it.
+        if (Expected().language == QStringLiteral("en")) QCOMPARE(under.menuButton().width(), under.topToggle().width());
     }
 
     void aboutBoxSpeaksTheLanguage() {
