@@ -3,6 +3,7 @@
 #include "web_addresses.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
+#include "win32/user_language.h"
 #include "win32/web_address.h"
 
 namespace orvel {
@@ -10,15 +11,17 @@ namespace orvel {
 namespace {
 
 struct AboutBox {
+    const Translation& translation;
     Link contactLink;
     Link homeLink;
 
     void OnInitDialog(HWND dialog) {
+        TranslateDialogTexts(dialog, translation, kAboutBoxContext);
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
-        contactLink.SetTooltip(L"Send e-mail to support");
+        contactLink.SetTooltip(TranslatedText(translation, kAboutBoxContext, "Send e-mail to support"));
         contactLink.SetTarget(WebAddress(kContactFormSetting));
-        homeLink.SetTooltip(L"Go to the home page");
+        homeLink.SetTooltip(TranslatedText(translation, kAboutBoxContext, "Go to the home page"));
         homeLink.SetTarget(WebAddress(kHomePageSetting));
     }
 
@@ -60,8 +63,8 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void ShowAboutBox(HWND owner) {
-    AboutBox box;
+void ShowAboutBox(HWND owner, const Translation& translation) {
+    AboutBox box{translation, {}, {}};
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&box));
 }

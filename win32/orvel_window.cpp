@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/bottom_row.h"
 #include "state/state_location.h"
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
@@ -15,6 +16,7 @@
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/single_instance.h"
+#include "win32/user_language.h"
 #include "win32/web_address.h"
 
 namespace orvel {
@@ -50,7 +52,9 @@ HMENU SubmenuHolding(HMENU menu, int id) {
 }  // namespace
 
 OrvelWindow::OrvelWindow(StateFile stateFile)
-    : logic_(*this, std::move(stateFile)), summons_(InstanceName(StateFilePath())) {}
+    : translation_(UserTranslation()), logic_(*this, std::move(stateFile)), summons_(InstanceName(StateFilePath())) {
+    logic_.SetTranslation(translation_);
+}
 
 OrvelWindow::~OrvelWindow() = default;
 
@@ -108,9 +112,11 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void OrvelWindow::OnInitDialog() {
     LoadIcons();
+    TranslateDialogTexts(dialog_, translation_, kMainWindowContext);
+    FitBottomRow();
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
-    optionsMenu_ = BuildOptionsMenu();
+    optionsMenu_ = BuildOptionsMenu(translation_);
     resultRegion_.Start(Control(IDC_RESULT_BOX));
     RECT captured;
     GetWindowRect(dialog_, &captured);
@@ -196,17 +202,50 @@ void OrvelWindow::CreateTooltips() {
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
-    auto add = [&](int id, const wchar_t* text) {
+    auto add = [&](int id, const char* english) {
+        const std::wstring text = TranslatedText(translation_, kMainWindowContext, english);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = dialog_;
         tool.uId = reinterpret_cast<UINT_PTR>(Control(id));
-        tool.lpszText = const_cast<wchar_t*>(text);
+        tool.lpszText = const_cast<wchar_t*>(text.c_str());
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     };
-    add(IDC_TOP_TOGGLE, L"Top / No-top toggle");
-    add(IDC_RESULT_BUTTON, L"Result (Enter)");
+    add(IDC_TOP_TOGGLE, "Top / No-top toggle");
+    add(IDC_RESULT_BUTTON, "Result (Enter)");
+}
+
+void OrvelWindow::FitBottomRow() {
+    // A button's text may reach its edges, as "Menu" does in English.
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    auto spanOf = [&](int id) {
+        RECT rect;
+        GetWindowRect(Control(id), &rect);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+        return RowSpan{rect.left, rect.right - rect.left};
+    };
+    auto needs = [&](int id) {
+        HWND button = Control(id);
+        HDC context = GetDC(button);
+        const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        const std::u16string text = TextOf(button);
+        SIZE extent{};
+        GetTextExtentPoint32W(context, AsWide(text).c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(context, old);
+        ReleaseDC(button, context);
+        return static_cast<int>(extent.cx) + edges;
+    };
+    const BottomRow fitted = FitButtons({spanOf(IDC_MENU_BUTTON), spanOf(IDC_RESULT_BOX), spanOf(IDC_RESULT_BUTTON)},
+                                        needs(IDC_MENU_BUTTON), needs(IDC_RESULT_BUTTON));
+    for (const auto& [id, span] : {std::pair{IDC_MENU_BUTTON, fitted.menuButton}, std::pair{IDC_RESULT_BOX, fitted.resultBox},
+                                   std::pair{IDC_RESULT_BUTTON, fitted.resultButton}}) {
+        RECT rect;
+        GetWindowRect(Control(id), &rect);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+        SetWindowPos(Control(id), nullptr, span.left, rect.top, span.width, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_EXPRESSION)); }
@@ -318,6 +357,6 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
 
 void OrvelWindow::OpenHelpPage() { OpenInShell(HelpPageAddress()); }
 
-void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_); }
+void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_, translation_); }
 
 }  // namespace orvel

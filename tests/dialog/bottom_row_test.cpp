@@ -1,4 +1,6 @@
 // The bottom row makes room for longer button texts out of the result box alone.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "dialog/bottom_row.h"
@@ -26,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Needs, BottomRowTest,
                                            FitCase{30, 54, kRow},  // exactly as wide
                                            FitCase{30, 70, {{10, 30}, {48, 226}, {280, 70}}},
                                            FitCase{36, 54, {{10, 36}, {54, 236}, {296, 54}}},
-                                           FitCase{36, 70, {{10, 36}, {54, 220}, {280, 70}}}));
+                                           FitCase{36, 70, {{10, 36}, {54, 220}, {280, 70}}}),
+                         [](const ::testing::TestParamInfo<FitCase>& info) { return "case_" + std::to_string(info.index); });
 
 }  // namespace
 }  // namespace orvel::test

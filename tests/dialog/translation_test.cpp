@@ -106,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{{"fr-CA", "fr", "en"}, "fr"}, LanguageCase{{"sr@latin", "es_ES"}, "es"},
                       LanguageCase{{"pt-BR", "pt"}, "en"}, LanguageCase{{"en-GB", "de"}, "en"},
                       LanguageCase{{"xx", "C", "de"}, "de"}, LanguageCase{{"C"}, "en"},
-                      LanguageCase{{}, "en"}));
+                      LanguageCase{{}, "en"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return "case_" + std::to_string(info.index); });
 
 TEST(TranslationTest, TextsWithoutTranslationStayEnglish) {
     const Translation german = Translation::ForLanguages(std::vector<std::string>{"de"});
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageHints{"de", u"Zahl hier einfügen  ", u"Unbekanntes Zeichen '$'", "Achtung|Division durch null!"},
         LanguageHints{"fr", u"Insérez un nombre ici ", u"Symbole inconnu '$'", "Attention|Division par zéro\u00a0!"},
         LanguageHints{"es", u"Inserte un número aquí ", u"Símbolo desconocido '$'", "Atención|¡División entre cero!"},
-        LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!"}));
+        LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!"}),
+    [](const ::testing::TestParamInfo<LanguageHints>& info) { return info.param.language; });
 
 }  // namespace
 }  // namespace orvel::test
