@@ -79,12 +79,14 @@ void WindowLogic::OnResultCommand() {
 
 void WindowLogic::OnResult() {
     const std::u16string expression = view_.ExpressionText();
-    ViewNotifier notifier(view_);
+    ViewNotifier notifier(view_, translation_);
     const CalculationOutcome outcome = RunTypedCalculation(SplitUtf16(expression), settings_, notifier);
     switch (outcome.status) {
     case CalculationOutcome::Rejected: {
         const std::u16string selected = outcome.hint.hasSelection ? SelectHint(expression, outcome.hint) : u"";
-        view_.ShowResult({Utf16FromUtf8(HintText(outcome.hint)), selected});
+        view_.ShowResult(
+            {Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind)))),
+             selected});
         view_.Beep();
         break;
     }
@@ -94,7 +96,7 @@ void WindowLogic::OnResult() {
         break;
     case CalculationOutcome::Failed:
         // Both boxes keep what they showed; no beep, no focus change.
-        view_.ShowErrorBox(kProductName, std::string(MessageText(MessageKind::Failure)));
+        view_.ShowErrorBox(kProductName, translation_.Text(kMessagesContext, MessageText(MessageKind::Failure)));
         break;
     }
 }

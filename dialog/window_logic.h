@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialog/expression_history.h"
+#include "dialog/translation.h"
 #include "engine/hint.h"
 #include "engine/settings.h"
 #include "state/history_file.h"
@@ -57,6 +58,9 @@ public:
     // closes as usual.
     void OnClose();
 
+    // The language of hints and error boxes; English until set.
+    void SetTranslation(const Translation& translation) { translation_ = translation; }
+
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
     bool keepsHistory() const { return keepHistory_; }
@@ -81,6 +85,7 @@ private:
     std::optional<std::u16string> waitingExpression_;
     HistoryFile historyFile_;
     bool keepHistory_ = true;
+    Translation translation_;
 };
 
 }  // namespace orvel

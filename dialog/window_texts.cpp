@@ -4,23 +4,28 @@
 #include <cstddef>
 
 #include "dialog/product.h"
+#include "dialog/translation.h"
 #include "engine/unicode_text.h"
 
 namespace orvel {
 
 namespace {
 
-// Indexed by WindowTextKind.
-constexpr std::array<std::string_view, 8> kTexts{
-    "Top / No-top toggle",
-    "Result (Enter)",
-    "Send e-mail to support",
-    "Go to the home page",
-    "About Orvel",
-    "Go to ",
-    "E-mail ",
-    ", %s selected",
+// Indexed by WindowTextKind: the catalogues' context (the form the text shows in) and the text.
+struct KindText {
+    std::string_view context;
+    std::string_view text;
 };
+constexpr std::array<KindText, 8> kTexts{{
+    {kMainWindowContext, "Top / No-top toggle"},
+    {kMainWindowContext, "Result (Enter)"},
+    {kAboutBoxContext, "Send e-mail to support"},
+    {kAboutBoxContext, "Go to the home page"},
+    {kAboutBoxContext, "About Orvel"},
+    {kLinkContext, "Go to "},
+    {kLinkContext, "E-mail "},
+    {kMainWindowContext, ", %s selected"},
+}};
 static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::HintSelection) + 1);
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
@@ -43,7 +48,9 @@ std::u16string_view Trimmed(std::u16string_view text) {
 
 }  // namespace
 
-std::string_view WindowText(WindowTextKind kind) { return kTexts[static_cast<std::size_t>(kind)]; }
+std::string_view WindowText(WindowTextKind kind) { return kTexts[static_cast<std::size_t>(kind)].text; }
+
+std::string_view WindowTextContext(WindowTextKind kind) { return kTexts[static_cast<std::size_t>(kind)].context; }
 
 std::string LinkTooltipText(std::string_view text) {
     constexpr std::string_view kWeb = "http://";

@@ -16,8 +16,10 @@ enum class WindowTextKind {
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
 };
 
-// The text as the user reads it, UTF-8.
+// The text as the user reads it in English, UTF-8.
 std::string_view WindowText(WindowTextKind kind);
+// Where the catalogues file the text (dialog/translation.h).
+std::string_view WindowTextContext(WindowTextKind kind);
 
 // The tooltip a link makes of its own text: "Go to " and a web address without its "http://",
 // "E-mail " and a mail address without its "mailto:" (either prefix in any case), otherwise

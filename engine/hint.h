@@ -17,5 +17,7 @@ struct ExpressionHint {
 
 // The text the user reads for a hint, blanks included; empty for None.
 std::string HintText(const ExpressionHint& hint);
+// The same with text, the hint's message in another language, in place of MessageText.
+std::string HintText(const ExpressionHint& hint, std::string_view text);
 
 }  // namespace orvel

@@ -64,6 +64,10 @@ installer=$(echo "$dir"/installed/orvel-*-setup.exe)
 # The window and its About box dark and light as AppsUseLightTheme says, with pictures.
 "$root/tests/win32/x11_colour_scheme_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11-colours"
 
+# The window in German, French, Spanish and Russian, in English, and in a language without a
+# catalogue, each under a Wine server started with that LANG.
+"$root/tests/win32/translated_window_test.sh" "$dir/core/bin/orvel_translated_window_tests.exe" "$dir/languages"
+
 # Given a Linux build of orvel-eval, both must answer the fuzzing corpus byte for byte alike:
 # output, warnings and exit status, under several settings.
 if [ -n "${ORVEL_LINUX_EVAL:-}" ]; then

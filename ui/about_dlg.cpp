@@ -1,7 +1,11 @@
 #include "ui/about_dlg.h"
 
+#include <QCoreApplication>
+
+#include <string>
+
 #include "dialog/product.h"
-#include "dialog/window_texts.h"
+#include "ui/user_language.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "ui/link.h"
@@ -18,7 +22,7 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
     ui_->setupUi(this);
     LayOutInDialogUnits(*this);
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));
-    setWindowTitle(QString::fromUtf8(WindowText(WindowTextKind::AboutCaption)));
+    setWindowTitle(TranslatedWindowText(WindowTextKind::AboutCaption));
     ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     SetUpLinks();
@@ -31,12 +35,12 @@ void CAboutDlg::SetUpLinks() {
     ui_->homeLink->PreSubclassWindow(services_);
     CLink& contact = *ui_->contactLink;
     contact.tooltipOn = 1;
-    contact.tooltipText = QString::fromUtf8(WindowText(WindowTextKind::ContactLinkTooltip));
+    contact.tooltipText = TranslatedWindowText(WindowTextKind::ContactLinkTooltip);
     contact.RegisterTooltip();
     contact.target = QString::fromStdString(WebAddress(kContactFormSetting));
     CLink& home = *ui_->homeLink;
     home.tooltipOn = 1;
-    home.tooltipText = QString::fromUtf8(WindowText(WindowTextKind::HomeLinkTooltip));
+    home.tooltipText = TranslatedWindowText(WindowTextKind::HomeLinkTooltip);
     home.RegisterTooltip();
     home.target = QString::fromStdString(WebAddress(kHomePageSetting));
 }

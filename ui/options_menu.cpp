@@ -2,10 +2,12 @@
 // below the Menu button.
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 
 #include <vector>
 
 #include "dialog/menu_commands.h"
+#include "dialog/translation.h"
 #include "ui/orvel_dlg.h"
 #include "ui/platform_services.h"
 #include "ui_orvel_dlg.h"
@@ -19,7 +21,7 @@ void COrvelDlg::BuildOptionsMenu() {
         QMenu& menu = *open.back().first;
         switch (entry.kind) {
         case MenuEntry::SubmenuStart: {
-            QMenu* submenu = menu.addMenu(QString::fromUtf8(entry.label));
+            QMenu* submenu = menu.addMenu(QCoreApplication::translate(kMenuContext, entry.label));
             open.emplace_back(submenu, new QActionGroup(submenu));
             break;
         }
@@ -32,7 +34,7 @@ void COrvelDlg::BuildOptionsMenu() {
         case MenuEntry::Command:
         case MenuEntry::RadioItem:
         case MenuEntry::CheckItem: {
-            QAction* item = menu.addAction(QString::fromUtf8(entry.label));
+            QAction* item = menu.addAction(QCoreApplication::translate(kMenuContext, entry.label));
             item->setData(entry.commandId);
             if (entry.kind == MenuEntry::RadioItem) {
                 item->setCheckable(true);

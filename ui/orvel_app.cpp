@@ -11,6 +11,7 @@
 #include "ui/single_instance.h"
 #include "ui/summoned_window.h"
 #include "ui/termination_signals.h"
+#include "ui/user_language.h"
 
 namespace orvel {
 
@@ -21,6 +22,9 @@ void COrvelApp::Run(SingleInstance& instance, const std::optional<std::u16string
     QApplication::setDesktopFileName(QStringLiteral("orvel"));
     QApplication::setWindowIcon(WindowIcon());
 
+    // Before the window: its form takes its texts as it is built.
+    const UserLanguage language;
+
     // Asked before the window is made, so that the desktop's answer is the more likely to come
     // before the first paint; the window does not wait for it.
     ColourSchemeFollower colours(QDBusConnection::sessionBus());
@@ -28,6 +32,7 @@ void COrvelApp::Run(SingleInstance& instance, const std::optional<std::u16string
 
     QtPlatformServices services;
     COrvelDlg dialog(services, StateFile(StateLoadPath(), StateFilePath()));
+    dialog.logic().SetTranslation(language.translation());
 
     // Closing saves the state; leaving every loop also ends a message box or menu that is open.
     TerminationSignals terminationSignals;

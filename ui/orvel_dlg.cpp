@@ -18,10 +18,12 @@
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
+#include "ui/bottom_row_fit.h"
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
 #include "ui/typed_input_validator.h"
+#include "ui/user_language.h"
 #include "ui/platform_services.h"
 #include "ui/web_address.h"
 #include "ui_orvel_dlg.h"
@@ -61,6 +63,7 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
     LayOutInDialogUnits(*this);
+    FitBottomRowButtons(*ui_->menuButton, *ui_->resultBox, *ui_->resultButton);
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!control->isWindow()) formPlaces_.append({control, control->geometry()});
     }
@@ -68,8 +71,8 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
     ui_->expressionBox->setValidator(new TypedInputValidator(ui_->expressionBox));
-    ui_->topToggle->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::TopToggleTooltip)));
-    ui_->resultButton->setToolTip(QString::fromUtf8(WindowText(WindowTextKind::ResultButtonTooltip)));
+    ui_->topToggle->setToolTip(TranslatedWindowText(WindowTextKind::TopToggleTooltip));
+    ui_->resultButton->setToolTip(TranslatedWindowText(WindowTextKind::ResultButtonTooltip));
     BuildOptionsMenu();
 
     connect(ui_->resultButton, &QPushButton::clicked, this, &COrvelDlg::OnResultClicked);

@@ -7,27 +7,30 @@
 #include "win32/colour_settings.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
+#include "win32/user_language.h"
 
 namespace orvel {
 
 namespace {
 
 struct AboutBox {
+    const Translation& translation;
     WindowColours colours;
     Link contactLink;
     Link homeLink;
 
     void OnInitDialog(HWND dialog) {
-        SetWindowTextW(dialog, WidenUtf8(WindowText(WindowTextKind::AboutCaption)).c_str());
+        TranslateDialogTexts(dialog, translation, kAboutBoxContext);
+        SetWindowTextW(dialog, TranslatedText(translation, WindowTextKind::AboutCaption).c_str());
         SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
         // The home link shows the home page address, without the query the link adds.
         SetDlgItemTextW(dialog, IDC_HOME_LINK, WidenUtf8(kHomePageSetting).c_str());
         colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
-        contactLink.SetTooltip(WidenUtf8(WindowText(WindowTextKind::ContactLinkTooltip)));
+        contactLink.SetTooltip(TranslatedText(translation, WindowTextKind::ContactLinkTooltip));
         contactLink.SetTarget(WidenUtf8(WebAddress(kContactFormSetting)));
-        homeLink.SetTooltip(WidenUtf8(WindowText(WindowTextKind::HomeLinkTooltip)));
+        homeLink.SetTooltip(TranslatedText(translation, WindowTextKind::HomeLinkTooltip));
         homeLink.SetTarget(WidenUtf8(WebAddress(kHomePageSetting)));
     }
 
@@ -79,8 +82,8 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-void ShowAboutBox(HWND owner) {
-    AboutBox box;
+void ShowAboutBox(HWND owner, const Translation& translation) {
+    AboutBox box{translation, {}, {}, {}};
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&box));
 }

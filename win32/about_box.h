@@ -1,9 +1,12 @@
 #pragma once
 #include <windows.h>
 
+#include "dialog/translation.h"
+
 namespace orvel {
 
-// The About box from template 104, modal over owner: the version, the notice and two links.
-void ShowAboutBox(HWND owner);
+// The About box from template 104, modal over owner: the version, the notice and two links, in
+// the user's language.
+void ShowAboutBox(HWND owner, const Translation& translation);
 
 }  // namespace orvel

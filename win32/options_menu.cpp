@@ -3,18 +3,18 @@
 #include <vector>
 
 #include "dialog/menu_commands.h"
-#include "state/wide_text_windows.h"
+#include "win32/user_language.h"
 
 namespace orvel {
 
-HMENU BuildOptionsMenu() {
+HMENU BuildOptionsMenu(const Translation& translation) {
     std::vector<HMENU> open{CreatePopupMenu()};
     for (const MenuEntry& entry : OptionsMenuEntries()) {
         HMENU menu = open.back();
         switch (entry.kind) {
         case MenuEntry::SubmenuStart: {
             HMENU submenu = CreatePopupMenu();
-            AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), WidenUtf8(entry.label).c_str());
+            AppendMenuW(menu, MF_STRING | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), TranslatedText(translation, kMenuContext, entry.label).c_str());
             open.push_back(submenu);
             break;
         }
@@ -25,7 +25,7 @@ HMENU BuildOptionsMenu() {
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             break;
         case MenuEntry::RadioItem: {
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), WidenUtf8(entry.label).c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), TranslatedText(translation, kMenuContext, entry.label).c_str());
             // Drawn with the round bullet whenever it is checked.
             MENUITEMINFOW info{};
             info.cbSize = sizeof info;
@@ -36,7 +36,7 @@ HMENU BuildOptionsMenu() {
         }
         case MenuEntry::Command:
         case MenuEntry::CheckItem:  // drawn with the check mark whenever it is checked
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), WidenUtf8(entry.label).c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), TranslatedText(translation, kMenuContext, entry.label).c_str());
             break;
         }
     }

@@ -11,6 +11,7 @@
 #include "dialog/control_rows.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
+#include "dialog/bottom_row.h"
 #include "state/state_location.h"
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
@@ -19,6 +20,7 @@
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/single_instance.h"
+#include "win32/user_language.h"
 #include "win32/web_address.h"
 
 namespace orvel {
@@ -54,7 +56,9 @@ HMENU SubmenuHolding(HMENU menu, int id) {
 }  // namespace
 
 OrvelWindow::OrvelWindow(StateFile stateFile)
-    : logic_(*this, std::move(stateFile)), summons_(InstanceName(StateFilePath())) {}
+    : translation_(UserTranslation()), logic_(*this, std::move(stateFile)), summons_(InstanceName(StateFilePath())) {
+    logic_.SetTranslation(translation_);
+}
 
 OrvelWindow::~OrvelWindow() = default;
 
@@ -123,13 +127,17 @@ void OrvelWindow::OnInitDialog() {
     // Before the window first shows: it shows in its colours from the start.
     FollowColourScheme();
     LoadIcons();
+    TranslateDialogTexts(dialog_, translation_, kMainWindowContext);
+    // The template fits its English texts as it stands.
+    if (translation_.language() != "en") FitBottomRow();
+    // After the buttons fit their texts: the box font grows the rows from these places.
     KeepFormPlaces();
     // The longest text a single-line box holds: the engine answers a text too long for it, so the
     // box never cuts one.
     for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) SendMessageW(Control(id), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
-    optionsMenu_ = BuildOptionsMenu();
+    optionsMenu_ = BuildOptionsMenu(translation_);
     resultRegion_.Start(Control(IDC_RESULT_BOX));
     RECT captured;
     GetWindowRect(dialog_, &captured);
@@ -292,7 +300,7 @@ void OrvelWindow::CreateTooltips() {
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);
     auto add = [&](int id, WindowTextKind kind) {
-        std::wstring text = WidenUtf8(WindowText(kind));
+        std::wstring text = TranslatedText(translation_, kind);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -303,6 +311,40 @@ void OrvelWindow::CreateTooltips() {
     };
     add(IDC_TOP_TOGGLE, WindowTextKind::TopToggleTooltip);
     add(IDC_RESULT_BUTTON, WindowTextKind::ResultButtonTooltip);
+}
+
+void OrvelWindow::FitBottomRow() {
+    // A button's text may reach its edges, as "Menu" does in English.
+    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
+    auto spanOf = [&](int id) {
+        RECT rect;
+        GetWindowRect(Control(id), &rect);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+        return RowSpan{rect.left, rect.right - rect.left};
+    };
+    auto needs = [&](int id) {
+        HWND button = Control(id);
+        HDC context = GetDC(button);
+        const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        std::u16string text = TextOf(button);
+        // The mnemonic's "&" takes no room: it underlines the letter after it.
+        std::erase(text, u'&');
+        SIZE extent{};
+        GetTextExtentPoint32W(context, AsWide(text).c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(context, old);
+        ReleaseDC(button, context);
+        return static_cast<int>(extent.cx) + edges;
+    };
+    const BottomRow fitted = FitButtons({spanOf(IDC_MENU_BUTTON), spanOf(IDC_RESULT_BOX), spanOf(IDC_RESULT_BUTTON)},
+                                        needs(IDC_MENU_BUTTON), needs(IDC_RESULT_BUTTON));
+    for (const auto& [id, span] : {std::pair{IDC_MENU_BUTTON, fitted.menuButton}, std::pair{IDC_RESULT_BOX, fitted.resultBox},
+                                   std::pair{IDC_RESULT_BUTTON, fitted.resultButton}}) {
+        RECT rect;
+        GetWindowRect(Control(id), &rect);
+        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
+        SetWindowPos(Control(id), nullptr, span.left, rect.top, span.width, rect.bottom - rect.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_EXPRESSION)); }
@@ -419,6 +461,6 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
 
 void OrvelWindow::OpenHelpPage() { OpenInShell(HelpPageAddress()); }
 
-void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_); }
+void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_, translation_); }
 
 }  // namespace orvel

@@ -65,6 +65,9 @@ private:
     HWND Control(int id) const { return GetDlgItem(dialog_, id); }
     UINT Dpi() const;
 
+    void FitBottomRow();
+
+    Translation translation_;
     WindowLogic logic_;
     Summons summons_;
     // The result box: a screen reader speaks each result while the focus stays in the expression box.

@@ -1,0 +1,55 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace orvel {
+
+// One text of a catalogue: the English text as the program writes it, in its context (the form
+// or table it belongs to), and the same text in the catalogue's language. UTF-8.
+struct CatalogueText {
+    std::string_view context;
+    std::string_view source;
+    std::string_view translation;
+};
+
+// The texts of one language, built in from res/translations.
+struct Catalogue {
+    std::string_view language;  // "de", "fr", ...
+    std::span<const CatalogueText> texts;
+};
+
+// Every catalogue built in.
+std::span<const Catalogue> Catalogues();
+
+// Where a text lives, the context that catalogues file it under.
+inline constexpr char kMessagesContext[] = "Messages";  // the engine's hints, warning and error
+inline constexpr char kMenuContext[] = "Menu";          // the options menu
+inline constexpr char kMainWindowContext[] = "COrvelDlg";
+inline constexpr char kAboutBoxContext[] = "CAboutDlg";
+inline constexpr char kLinkContext[] = "CLink";  // a link's own tooltip
+
+// The window's texts in the user's language. English, the language the program is written in,
+// is the key of every text and what shows wherever a catalogue has nothing.
+class Translation {
+public:
+    // English.
+    Translation() = default;
+    // The first of the user's languages (most wanted first; "de", "de-AT" or "de_AT.UTF-8") that
+    // is English or has a catalogue; English when none is. "C" and "POSIX" name no language: Qt
+    // puts "C" in for a language it does not know.
+    static Translation ForLanguages(std::span<const std::string> languages);
+
+    // The catalogue's text for english in context, nothing when it has none.
+    std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
+    // The text to show: the catalogue's, or english itself.
+    std::string Text(std::string_view context, std::string_view english) const;
+    // "en" for English.
+    std::string_view language() const;
+
+private:
+    const Catalogue* catalogue_ = nullptr;
+};
+
+}  // namespace orvel

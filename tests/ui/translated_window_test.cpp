@@ -1,0 +1,101 @@
+// Both windows in the language of the environment (LANGUAGE, LANG), as the program reads it: the
+// hint of "2+", the buttons, the menu and the About box, each text whole in its control.
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialog_under_test.h"
+#include "recording_services.h"
+#include "ui/about_dlg.h"
+#include "ui/bottom_row_fit.h"
+#include "ui/user_language.h"
+
+namespace orvel {
+
+namespace {
+
+struct LanguageTexts {
+    QString language;
+    QString pasteNumber;  // the hint of "2+"
+    QString resultButton;
+    QString menuButton;
+    QString roundMenu;
+    QString aboutTitle;
+    QString okButton;
+    QString contactLabel;
+};
+
+const LanguageTexts kLanguages[] = {
+    {"en", "Paste number here   ", "Result", "&Menu", "Round", "About Orvel", "OK", "Contact Form:"},
+    {"de", "Zahl hier einfügen  ", "Ergebnis", "&Menü", "Runden", "Über Orvel", "OK", "Kontakt:"},
+    {"fr", "Insérez un nombre ici ", "Résultat", "&Menu", "Arrondi", "À propos d'Orvel", "OK", "Contact :"},
+    {"es", "Inserte un número aquí ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:"},
+    {"ru", "Вставьте число сюда ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Связь:"},
+};
+
+// The texts of the language the test runs under, named by the test's registration.
+const LanguageTexts& Expected() {
+    const QString language = qEnvironmentVariable("ORVEL_EXPECTED_LANGUAGE", QStringLiteral("en"));
+    for (const LanguageTexts& texts : kLanguages) {
+        if (texts.language == language) return texts;
+    }
+    qFatal("no texts for the language %s", qPrintable(language));
+}
+
+// The control shows its text whole: no part of it is cut off or runs past the edge.
+bool ShowsWhole(const QPushButton& button) { return NeededWidth(button) <= button.width(); }
+
+bool ShowsWhole(const QLabel& label) {
+    const QRect needed = label.fontMetrics().boundingRect(label.contentsRect(), int(label.alignment()), label.text());
+    return needed.width() <= label.contentsRect().width();
+}
+
+}  // namespace
+
+class TranslatedWindowTest : public StateFolderTest {
+    Q_OBJECT
+
+private slots:
+    void languageOfTheEnvironment() {
+        const UserLanguage language;
+        QCOMPARE(QString::fromUtf8(language.translation().language().data(),
+                                   qsizetype(language.translation().language().size())),
+                 Expected().language);
+    }
+
+    void mainWindowSpeaksTheLanguage() {
+        const UserLanguage language;
+        DialogUnderTest under(StateFile());
+        under.dialog.logic().SetTranslation(language.translation());
+        QTest::keyClicks(&under.expressionBox(), QStringLiteral("2+"));
+        QTest::keyClick(&under.expressionBox(), Qt::Key_Return);
+        QCOMPARE(under.resultBox().text(), Expected().pasteNumber);
+        QCOMPARE(under.resultButton().text(), Expected().resultButton);
+        QCOMPARE(under.menuButton().text(), Expected().menuButton);
+        QCOMPARE(under.dialog.optionsMenu().actions().first()->text(), Expected().roundMenu);
+        QVERIFY(ShowsWhole(under.resultButton()));
+        QVERIFY(ShowsWhole(under.menuButton()));
+        // English keeps the form's layout: the Menu button as wide as the on-top toggle above it.
+        if (Expected().language == QStringLiteral("en")) QCOMPARE(under.menuButton().width(), under.topToggle().width());
+    }
+
+    void aboutBoxSpeaksTheLanguage() {
+        const UserLanguage language;
+        RecordingServices services;
+        CAboutDlg about(services, nullptr);
+        QCOMPARE(about.windowTitle(), Expected().aboutTitle);
+        const auto& ok = *about.findChild<QPushButton*>(QStringLiteral("okButton"));
+        QCOMPARE(ok.text(), Expected().okButton);
+        QVERIFY(ShowsWhole(ok));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("contactLabel"))->text(), Expected().contactLabel);
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) QVERIFY2(ShowsWhole(*label), qPrintable(label->text()));
+        }
+    }
+};
+
+}  // namespace orvel
+
+QTEST_MAIN(orvel::TranslatedWindowTest)
+#include "translated_window_test.moc"

@@ -1,0 +1,63 @@
+// The real orvel.exe in the language Windows gives its user (under Wine: the LANG of a fresh Wine
+// server), named by ORVEL_EXPECTED_LANGUAGE: the hint of "2+" and the buttons. (Whether a text
+// fits its button is measured in the window's own process, which has its font: bottom_row_test.)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "orvel_process.h"
+#include "state/wide_text_windows.h"
+#include "state_test_support.h"
+#include "win32/resource_ids.h"
+
+namespace orvel::test {
+namespace {
+
+struct LanguageTexts {
+    std::string language;
+    std::wstring pasteNumber;  // the hint of "2+"
+    std::wstring resultButton;
+    std::wstring menuButton;
+};
+
+const LanguageTexts kLanguages[] = {
+    {"en", L"Paste number here   ", L"Result", L"Menu"},
+    {"de", L"Zahl hier einfügen  ", L"Ergebnis", L"Menü"},
+    {"fr", L"Insérez un nombre ici ", L"Résultat", L"Menu"},
+    {"es", L"Inserte un número aquí ", L"Resultado", L"Menú"},
+    {"ru", L"Вставьте число сюда ", L"Результат", L"Меню"},
+};
+
+const LanguageTexts& Expected() {
+    const char* language = std::getenv("ORVEL_EXPECTED_LANGUAGE");
+    for (const LanguageTexts& texts : kLanguages) {
+        if (language != nullptr && texts.language == language) return texts;
+    }
+    return kLanguages[0];
+}
+
+TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
+    TempFolder folder;
+    const std::wstring program = WidenUtf8(folder / "orvel.exe");
+    std::filesystem::copy_file(ORVEL_EXE_PATH, program);
+    OrvelProcess orvel(program);
+    orvel.SetText(IDC_EXPRESSION, L"2+");
+    orvel.Click(IDC_RESULT_BUTTON);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), Expected().pasteNumber);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BUTTON), Expected().resultButton);
+    EXPECT_EQ(orvel.Text(IDC_MENU_BUTTON), Expected().menuButton);
+    if (Expected().language == "en") {
+        // English keeps the template's layout: the Menu button as wide as the on-top toggle above it.
+        RECT menu;
+        RECT toggle;
+        GetWindowRect(orvel.Control(IDC_MENU_BUTTON), &menu);
+        GetWindowRect(orvel.Control(IDC_TOP_TOGGLE), &toggle);
+        EXPECT_EQ(menu.right - menu.left, toggle.right - toggle.left);
+    }
+    orvel.Close();
+}
+
+}  // namespace
+}  // namespace orvel::test

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# orvel.exe under each language as a user's Windows gives it: each case starts a fresh Wine server
+# with LANG set (Wine takes the user's language from it), then runs the window test program,
+# which checks the hint of "2+" and the buttons in that language. English and a language without
+# a catalogue show the English texts.
+# Usage: translated_window_test.sh orvel_translated_window_tests.exe WORK_DIR (in the caller's
+# WINEPREFIX, whose server it leaves running as it found it)
+set -euo pipefail
+tests=${1:?usage: translated_window_test.sh orvel_translated_window_tests.exe WORK_DIR}
+work=${2:?usage: translated_window_test.sh orvel_translated_window_tests.exe WORK_DIR}
+: "${WINEPREFIX:?run in a Wine prefix}"
+
+fail() {
+  echo "translated window test: $*" >&2
+  exit 1
+}
+# Wine reads the language through the C library, which needs the locale compiled; these are
+# compiled once into the work folder rather than into the system.
+export LOCPATH=$work/locales
+mkdir -p "$LOCPATH"
+restart_server() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  wineserver -p </dev/null >/dev/null 2>&1
+}
+caller_language=${LANG-}
+trap 'LANG=$caller_language restart_server' EXIT
+
+for case in de:de_DE fr:fr_FR es:es_ES ru:ru_RU en:en_US en:nl_NL; do
+  expected=${case%%:*}
+  locale=${case#*:}.UTF-8
+  if [[ ! -d $LOCPATH/$locale ]]; then
+    localedef -i "${locale%.UTF-8}" -f UTF-8 "$LOCPATH/$locale" || fail "cannot compile the locale $locale"
+  fi
+  export LANG=$locale
+  restart_server
+  # The server's language is settled once its first process has started.
+  wine reg query 'HKCU\Control Panel\International' /v LocaleName | grep -q "${locale:0:2}" ||
+    fail "Wine does not take the language of LANG=$locale"
+  ORVEL_EXPECTED_LANGUAGE=$expected wine "$tests" || fail "the window under LANG=$locale"
+done
+echo "translated window test passed"
