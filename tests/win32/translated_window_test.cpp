@@ -19,15 +19,15 @@ struct LanguageTexts {
     std::string language;
     std::wstring pasteNumber;  // the hint of "2+"
     std::wstring resultButton;
-    std::wstring menuButton;
+    std::wstring menuButton;  // with its mnemonic
 };
 
 const LanguageTexts kLanguages[] = {
-    {"en", L"Paste number here   ", L"Result", L"Menu"},
-    {"de", L"Zahl hier einfügen  ", L"Ergebnis", L"Menü"},
-    {"fr", L"Insérez un nombre ici ", L"Résultat", L"Menu"},
-    {"es", L"Inserte un número aquí ", L"Resultado", L"Menú"},
-    {"ru", L"Вставьте число сюда ", L"Результат", L"Меню"},
+    {"en", L"Paste number here   ", L"Result", L"&Menu"},
+    {"de", L"Zahl hier einfügen  ", L"Ergebnis", L"&Menü"},
+    {"fr", L"Insérez un nombre ici ", L"Résultat", L"&Menu"},
+    {"es", L"Inserte un número aquí ", L"Resultado", L"&Menú"},
+    {"ru", L"Вставьте число сюда ", L"Результат", L"&Меню"},
 };
 
 const LanguageTexts& Expected() {
