@@ -18,10 +18,14 @@ fail() {
 # compiled once into the work folder rather than into the system.
 export LOCPATH=$work/locales
 mkdir -p "$LOCPATH"
+# A server with its system processes, all with their output going nowhere: started later by a
+# program's first start instead, they would inherit its output and keep the caller's pipe (a
+# command substitution) open for ever.
 restart_server() {
   wineserver -k 2>/dev/null || true
-  wineserver -w
-  wineserver -p </dev/null >/dev/null 2>&1
+  wineserver -w || true
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  wineboot </dev/null >/dev/null 2>&1
 }
 caller_language=${LANG-}
 trap 'LANG=$caller_language restart_server' EXIT
