@@ -1,7 +1,29 @@
 # shellcheck shell=bash
-# Sourced by the benchmarks that run orvel on an X server of their own. start_private_display
-# copies $orvel into $work (its state file goes beside it), gives it a home, configuration and
-# runtime folder there, and starts Xvfb; it sets DISPLAY and xvfb, the server's process id.
+# Sourced by the benchmarks that run orvel on an X server of their own, as a desktop session has
+# it. start_work_folder makes $work, which goes at exit with every process listed in $pids.
+# start_private_display copies $orvel into $work (its state file goes beside it), gives it a home,
+# configuration and runtime folder there, starts Xvfb and openbox and waits until openbox runs;
+# it sets DISPLAY.
+start_work_folder() {
+  work=$(mktemp -d)
+  pids=()
+  trap stop_work_folder EXIT
+}
+stop_work_folder() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+
+# Waits up to 30 s for a command to succeed; a benchmark that cannot get there fails.
+wait_until() {
+  local tries=0
+  until "$@" >/dev/null 2>&1; do
+    ((++tries < 3000)) || { echo "timed out waiting for: $*" >&2; exit 2; }
+    sleep 0.01
+  done
+}
+
 start_private_display() {
   local display
   cp "$orvel" "$work/orvel"
@@ -10,7 +32,10 @@ start_private_display() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   mkfifo "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
+  pids+=($!)
   read -r -t 30 display <"$work/display" || { echo "Xvfb did not start" >&2; exit 2; }
   export DISPLAY=:$display
+  openbox >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 }

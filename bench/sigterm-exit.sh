@@ -15,30 +15,9 @@ if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
   ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$orvel"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/bench/private_display.sh"
+start_work_folder
 start_private_display
-pids+=("$xvfb")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# Waits up to 30 s for the command to succeed.
-wait_until() {
-  local step
-  for ((step = 0; step < 3000; ++step)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.01
-  done
-  echo "timed out waiting for: $*" >&2
-  exit 2
-}
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 
 # The window of process $1, not one an earlier run may still leave on the server for a moment.
 shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Orvel$'; }

@@ -17,30 +17,9 @@ if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
   ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$root/bench/private_display.sh"
+start_work_folder
 start_private_display
-pids+=("$xvfb")
-openbox >/dev/null 2>&1 &
-pids+=($!)
-
-# Waits up to 10 s for a command to succeed.
-wait_until() {
-  local tries=0
-  until "$@" >/dev/null 2>&1; do
-    ((++tries < 1000)) || { echo "timed out: $*" >&2; exit 2; }
-    sleep 0.01
-  done
-}
-wait_until xprop -root _NET_SUPPORTING_WM_CHECK
 "$work/orvel" >/dev/null 2>&1 &
 pids+=($!)
 orvel_shown() { xdotool search --all --onlyvisible --pid "${pids[-1]}" --name '^Orvel$'; }

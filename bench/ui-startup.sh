@@ -17,13 +17,8 @@ runs=${RUNS:-15}
 [[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
 "$root/scripts/install-deps.sh" bench
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/bench/private_display.sh"
+start_work_folder
 
 if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
   cmake --build "$work/tools" -j2; } >"$work/tools.log" 2>&1; then
@@ -31,16 +26,7 @@ if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
   exit 2
 fi
 
-source "$root/bench/private_display.sh"
 start_private_display
-pids+=("$xvfb")
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for ((wait = 0; wait < 300; ++wait)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-((wait < 300)) || { echo "openbox did not start: $(cat "$work/openbox.log")" >&2; exit 2; }
 
 # Appends "milliseconds-to-window resident-kB processor-ms-at-2-s processor-ms-in-all" of one start
 # of $2... to $1.txt.
