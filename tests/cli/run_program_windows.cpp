@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "run_program.h"
@@ -82,7 +83,7 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(WidenUtf8(path).c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW,
                         nullptr, nullptr, &startup, &process)) {
-        throw std::runtime_error("cannot start " + path);
+        throw std::runtime_error("cannot start " + path + ": error " + std::to_string(GetLastError()));
     }
     CloseHandle(process.hThread);
     in.read.Close();
