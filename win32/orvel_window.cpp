@@ -128,10 +128,9 @@ void OrvelWindow::OnInitDialog() {
     FollowColourScheme();
     LoadIcons();
     TranslateDialogTexts(dialog_, translation_, kMainWindowContext);
+    KeepFormPlaces();
     // The template fits its English texts as it stands.
     if (translation_.language() != "en") FitBottomRow();
-    // After the buttons fit their texts: the box font grows the rows from these places.
-    KeepFormPlaces();
     // The longest text a single-line box holds: the engine answers a text too long for it, so the
     // box never cuts one.
     for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) SendMessageW(Control(id), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
@@ -316,12 +315,6 @@ void OrvelWindow::CreateTooltips() {
 void OrvelWindow::FitBottomRow() {
     // A button's text may reach its edges, as "Menu" does in English.
     const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    auto spanOf = [&](int id) {
-        RECT rect;
-        GetWindowRect(Control(id), &rect);
-        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
-        return RowSpan{rect.left, rect.right - rect.left};
-    };
     auto needs = [&](int id) {
         HWND button = Control(id);
         HDC context = GetDC(button);
@@ -335,14 +328,22 @@ void OrvelWindow::FitBottomRow() {
         ReleaseDC(button, context);
         return static_cast<int>(extent.cx) + edges;
     };
+    // The fitted row becomes the form's own places, from which the box font grows the rows.
+    auto placeOf = [&](int id) -> RECT& {
+        return std::ranges::find(formPlaces_, id, &std::pair<int, RECT>::first)->second;
+    };
+    auto spanOf = [&](int id) {
+        const RECT& place = placeOf(id);
+        return RowSpan{place.left, place.right - place.left};
+    };
     const BottomRow fitted = FitButtons({spanOf(IDC_MENU_BUTTON), spanOf(IDC_RESULT_BOX), spanOf(IDC_RESULT_BUTTON)},
                                         needs(IDC_MENU_BUTTON), needs(IDC_RESULT_BUTTON));
     for (const auto& [id, span] : {std::pair{IDC_MENU_BUTTON, fitted.menuButton}, std::pair{IDC_RESULT_BOX, fitted.resultBox},
                                    std::pair{IDC_RESULT_BUTTON, fitted.resultButton}}) {
-        RECT rect;
-        GetWindowRect(Control(id), &rect);
-        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&rect), 2);
-        SetWindowPos(Control(id), nullptr, span.left, rect.top, span.width, rect.bottom - rect.top,
+        RECT& place = placeOf(id);
+        place.left = span.left;
+        place.right = span.left + span.width;
+        SetWindowPos(Control(id), nullptr, place.left, place.top, span.width, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
