@@ -6,14 +6,15 @@
 # Usage: bench/win32-startup.sh [WINDOWS_BUILD_DIR]   (default: build-windows; ROUNDS=n, default 21)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/wine_environment.sh"
+run_without_address_randomization "$0" "$@"
 build=$(cd "${1:-$root/build-windows}" && pwd)
 rounds=${ROUNDS:-21}
 orvel=$build/core/bin/orvel.exe
 [[ -f $orvel ]] || { echo "no program at $orvel: run scripts/build-windows.sh first" >&2; exit 2; }
 
 work=$(mktemp -d)
-export WINEPREFIX=$build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+use_wine_of_build "$build"
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
   wineserver -k 2>/dev/null || true

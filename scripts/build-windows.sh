@@ -7,6 +7,8 @@
 # (default folder: build-windows)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/wine_environment.sh"
+run_without_address_randomization "$0" "$@"
 dir=$(mkdir -p "${1:-$root/build-windows}" && cd "${1:-$root/build-windows}" && pwd)
 "$root/scripts/install-deps.sh" windows
 
@@ -15,16 +17,16 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
 
-# Wine in a prefix of its own, without asking to install Mono or Gecko, without adding Linux
-# menu entries for what the installer puts in the Start menu, and without handing the addresses
-# the tests open to a Linux browser.
-export WINEPREFIX=$dir/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
+# Wine in a prefix of its own, without a display until a test starts one.
+use_wine_of_build "$dir"
 unset DISPLAY WAYLAND_DISPLAY
 # One Wine server and its system processes for the whole run, started here with their output
 # going nowhere: each test program then starts in a fraction of a second (also when CTest lists
 # its tests), and no lingering helper keeps CMake's or CTest's pipes open.
 mkdir -p "$WINEPREFIX"
+# A server that an interrupted run left behind goes first: it would refuse to let this one start.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 wineboot </dev/null >/dev/null 2>&1

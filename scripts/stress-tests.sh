@@ -13,6 +13,8 @@
 # in a folder whose path is printed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/wine_environment.sh"
+arguments=("$@")
 build=${ORVEL_BUILD:-$root/build}
 windows_build=${ORVEL_WINDOWS_BUILD:-$root/build-windows}
 runs=3
@@ -30,6 +32,7 @@ done
 ((${#tests[@]})) || tests=(orvel_offscreen_start_test orvel_end_to_end_test orvel_desktop_mutter_test
   orvel_desktop_kwin_test orvel_screen_reader_test orvel_orca_test orvel_window_tests.exe
   orvel_summon_tests.exe)
+[[ " ${tests[*]}" != *.exe* ]] || run_without_address_randomization "$0" "${arguments[@]}"
 
 logs=$(mktemp -d "${TMPDIR:-/tmp}/orvel-stress-XXXXXX")
 busy=()
@@ -45,9 +48,10 @@ trap cleanup EXIT
 # them: null display driver, one Wine server for all runs.
 start_wine() {
   [[ -z $wine_started ]] || return 0
-  export WINEPREFIX=$windows_build/wine-prefix WINEARCH=win64 WINEDEBUG=-all
-  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
+  use_wine_of_build "$windows_build"
   wineserver -p
+  # The system processes with their output going nowhere, not into the first test's log.
+  wineboot </dev/null >/dev/null 2>&1
   wine_started=1
 }
 

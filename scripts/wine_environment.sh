@@ -1,0 +1,24 @@
+# shellcheck shell=bash
+# Sourced by the scripts that run the Windows build under Wine.
+
+# Wine for the Windows build in folder $1, in its prefix $1/wine-prefix: 64-bit and quiet, without
+# asking to install Mono or Gecko, without adding Linux menu entries for what the installer puts in
+# the Start menu, and without handing the addresses the tests open to a Linux browser.
+use_wine_of_build() {
+  export WINEPREFIX=$1/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
+}
+
+# Debian's Wine starts its programs without Wine's preloader, so nothing keeps the loader's heap,
+# which the kernel places at random within a gigabyte above the loader, off the addresses Windows
+# programs keep for their shared user data: about one start in a thousand fails ("failed to map
+# the shared user data"; CreateProcess error 1359). Without address-space randomization the heap
+# lies right above the loader, clear of them. Runs the calling bash script again so, with its arguments
+# ("$0" "$@"), unless it runs so already or the system refuses.
+run_without_address_randomization() {
+  local personality
+  personality=$(cat /proc/self/personality)
+  ((0x$personality & 0x0040000)) && return 0
+  setarch "$(uname -m)" --addr-no-randomize true 2>/dev/null || return 0
+  exec setarch "$(uname -m)" --addr-no-randomize bash "$@"
+}
