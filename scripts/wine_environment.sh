@@ -11,9 +11,10 @@ use_wine_of_build() {
 
 # Debian's Wine starts its programs without Wine's preloader, so nothing keeps the loader's heap,
 # which the kernel places at random within a gigabyte above the loader, off the addresses Windows
-# programs keep for their shared user data: about one start in a thousand fails ("failed to map
-# the shared user data"; CreateProcess error 1359). Without address-space randomization the heap
-# lies right above the loader, clear of them. Runs the calling bash script again so, with its arguments
+# programs keep for their shared user data: now and then a start fails ("failed to map the
+# shared user data"; CreateProcess error 1359), here about one in two thousand, and a Windows
+# test run makes well over a thousand. Without address-space randomization the heap lies right
+# above the loader, clear of them. Runs the calling bash script again so, with its arguments
 # ("$0" "$@"), unless it runs so already or the system refuses.
 run_without_address_randomization() {
   local personality
