@@ -8,6 +8,8 @@
 # Usage: scripts/screenshots.sh [OUT_DIR]   (default: build/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/wine_environment.sh"
+run_without_address_randomization "$0" "$@"
 out=$(mkdir -p "${1:-$root/build/screenshots}" && cd "${1:-$root/build/screenshots}" && pwd)
 orvel=$root/build/bin/orvel
 portal=$root/build/bin/stand_in_portal
