@@ -6,7 +6,6 @@
 
 #include "invalid_argument.h"
 #include "notifier.h"
-#include "operators.h"
 #include "request.h"
 #include "settings.h"
 #include "tokens.h"

@@ -31,9 +31,6 @@ public:
     // Removes what saves cut short left beside either file; once at start.
     void RemoveAbandonedSaves() const;
 
-    const std::string& path() const { return path_; }
-    const std::string& switchOffPath() const { return switchOffPath_; }
-
 private:
     std::string path_;
     std::string switchOffPath_;

@@ -29,18 +29,13 @@ bool IsStorableLine(std::string_view line) {
     return true;
 }
 
-bool IsStorableEntry(std::u16string_view entry) {
-    // At the start of the file it would read as a byte-order mark.
-    if (entry.starts_with(u'\uFEFF')) return false;
+// UTF-8 has no form for it: written out, it would come back as another character.
+bool HasUnpairedSurrogate(std::u16string_view entry) {
     for (std::size_t i = 0; i < entry.size(); ++i) {
-        const char16_t unit = entry[i];
-        if (IsControl(unit) || IsLowSurrogate(unit)) return false;
-        if (IsHighSurrogate(unit)) {
-            if (i + 1 == entry.size() || !IsLowSurrogate(entry[i + 1])) return false;
-            ++i;
-        }
+        const char32_t c = CharacterAt(entry, i);
+        if (IsHighSurrogate(c) || IsLowSurrogate(c)) return true;
     }
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -71,9 +66,10 @@ std::string HistoryText(const std::deque<std::u16string>& entries) {
     std::vector<std::string> lines;
     std::size_t size = 0;
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
-        if (entry->empty() || !IsStorableEntry(*entry)) continue;
+        if (HasUnpairedSurrogate(*entry)) continue;
         std::string line = Utf8FromUtf16(*entry);
-        if (line.size() > kMaxHistoryLineBytes) continue;
+        // What a load would drop is not written.
+        if (!IsStorableLine(line)) continue;
         if (size + line.size() + 1 > kMaxHistoryBytes) break;
         size += line.size() + 1;
         lines.push_back(std::move(line));

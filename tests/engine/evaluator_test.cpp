@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/evaluator.h"
+#include "engine/operators.h"
 #include "engine/request.h"
 #include "engine/settings.h"
 #include "engine_test_support.h"
