@@ -178,24 +178,6 @@ private slots:
         QCOMPARE(ui.expressionBox().font().family(), QStringLiteral("Arial"));
     }
 
-private:
-    // The top-left corner that centres the window with the frame the window manager was to add.
-    static QPoint CentredFrame(const DialogUnderTest& ui) {
-        const QRect desktop = ui.services.desktop;
-        const QSize frame = ui.dialog.size().grownBy(ui.services.frameMargins);
-        return {(2 * desktop.left() + desktop.width()) / 2 - frame.width() / 2,
-                (2 * desktop.top() + desktop.height()) / 2 - frame.height() / 2};
-    }
-
-    // Whatever was read, the window computes and closes normally.
-    static void ComputesAndCloses(DialogUnderTest& ui) {
-        ui.expressionBox().setText(QStringLiteral("2*(3+4)^2"));
-        QTest::mouseClick(&ui.resultButton(), Qt::LeftButton);
-        QVERIFY(!ui.resultBox().text().isEmpty());
-        ui.dialog.close();
-        QVERIFY(!ui.dialog.isVisible());
-    }
-
     // The Qt side of the kept history: Up after a restart, and the check item, which Qt itself
     // toggles when it is chosen; the history's rules are the window logic's tests.
     void historyAndKeepHistoryLastAcrossRestarts() {
@@ -227,6 +209,24 @@ private:
         QVERIFY(!KeepHistoryItem(ui).isChecked());
         QTest::keyClick(&ui.expressionBox(), Qt::Key_Up);
         QCOMPARE(ui.expressionBox().text(), QString());
+    }
+
+private:
+    // The top-left corner that centres the window with the frame the window manager was to add.
+    static QPoint CentredFrame(const DialogUnderTest& ui) {
+        const QRect desktop = ui.services.desktop;
+        const QSize frame = ui.dialog.size().grownBy(ui.services.frameMargins);
+        return {(2 * desktop.left() + desktop.width()) / 2 - frame.width() / 2,
+                (2 * desktop.top() + desktop.height()) / 2 - frame.height() / 2};
+    }
+
+    // Whatever was read, the window computes and closes normally.
+    static void ComputesAndCloses(DialogUnderTest& ui) {
+        ui.expressionBox().setText(QStringLiteral("2*(3+4)^2"));
+        QTest::mouseClick(&ui.resultButton(), Qt::LeftButton);
+        QVERIFY(!ui.resultBox().text().isEmpty());
+        ui.dialog.close();
+        QVERIFY(!ui.dialog.isVisible());
     }
 
     static QAction& KeepHistoryItem(const DialogUnderTest& ui) {
