@@ -1,9 +1,15 @@
 # shellcheck shell=bash
 # Sourced by the benchmarks that run orvel on an X server of their own, as a desktop session has
-# it. start_work_folder makes $work, which goes at exit with every process listed in $pids.
+# it. run_on_own_session_bus runs the calling script again ("$0" "$@") on a session bus of its own,
+# where no running Orvel takes the start over. start_work_folder makes $work, which goes at exit with every process listed in $pids.
 # start_private_display copies $orvel into $work (its state file goes beside it), gives it a home,
 # configuration and runtime folder there, starts Xvfb and openbox and waits until openbox runs;
 # it sets DISPLAY.
+run_on_own_session_bus() {
+  [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]] || return 0
+  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$@"
+}
+
 start_work_folder() {
   work=$(mktemp -d)
   pids=()
@@ -24,6 +30,12 @@ wait_until() {
   done
 }
 
+# The shown window of process $1, not one an earlier run may still leave on the server for a
+# moment.
+orvel_window() { xdotool search --all --onlyvisible --pid "$1" --name '^Orvel$'; }
+
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
 start_private_display() {
   local display
   cp "$orvel" "$work/orvel"
@@ -37,5 +49,5 @@ start_private_display() {
   export DISPLAY=:$display
   openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
-  wait_until xprop -root _NET_SUPPORTING_WM_CHECK
+  wait_until window_manager_runs
 }

@@ -10,22 +10,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 orvel=$(realpath "${1:-$root/build/bin/orvel}")
 runs=${RUNS:-100}
 [[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
-if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
-  "$root/scripts/install-deps.sh" bench
-  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$orvel"
-fi
-
 source "$root/bench/private_display.sh"
+[[ -n ${ORVEL_BENCH_SESSION_BUS:-} ]] || "$root/scripts/install-deps.sh" bench
+run_on_own_session_bus "$0" "$orvel"
 start_work_folder
 start_private_display
-
-# The window of process $1, not one an earlier run may still leave on the server for a moment.
-shown() { xdotool search --all --onlyvisible --pid "$1" --name '^Orvel$'; }
 microseconds() { echo "${EPOCHREALTIME/./}"; }
 for ((run = 0; run < runs; ++run)); do
   "$work/orvel" >>"$work/orvel.log" 2>&1 &
   pid=$!
-  wait_until shown "$pid"
+  wait_until orvel_window "$pid"
   # A program that does not end within 10 s is killed, and the benchmark fails.
   (
     trap 'kill "$sleeper"' TERM

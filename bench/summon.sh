@@ -13,18 +13,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 orvel=${1:-$root/build/bin/orvel}
 runs=${RUNS:-30}
 [[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
-if [[ -z ${ORVEL_BENCH_SESSION_BUS:-} ]]; then
-  ORVEL_BENCH_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
-
 source "$root/bench/private_display.sh"
+run_on_own_session_bus "$0" "$@"
 start_work_folder
 start_private_display
 "$work/orvel" >/dev/null 2>&1 &
 pids+=($!)
-orvel_shown() { xdotool search --all --onlyvisible --pid "${pids[-1]}" --name '^Orvel$'; }
-wait_until orvel_shown
-window=$(orvel_shown | head -n 1)
+wait_until orvel_window "${pids[-1]}"
+window=$(orvel_window "${pids[-1]}" | head -n 1)
 xlogo >/dev/null 2>&1 &
 pids+=($!)
 wait_until xdotool search --onlyvisible --class '^xlogo$'

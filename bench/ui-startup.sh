@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up of the calculator window against a bare Qt dialog with two line edits and three buttons
-# (bench/ui/bare_dialog.cpp, built here), under Xvfb with openbox as the window manager, as users
+# (bench/ui/bare_dialog.cpp, built here), under Xvfb with openbox as the window manager and a session bus of its own, as users
 # have one: milliseconds until the window shows, and 2 s after the start the resident memory and
 # the processor time used so far; last the processor time until the program has ended after
 # SIGTERM, which for the calculator includes closing and saving its state (the bare dialog just
@@ -18,6 +18,7 @@ runs=${RUNS:-15}
 "$root/scripts/install-deps.sh" bench
 
 source "$root/bench/private_display.sh"
+run_on_own_session_bus "$0" "$@"
 start_work_folder
 
 if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
