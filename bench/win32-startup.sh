@@ -14,10 +14,10 @@ orvel=$build/core/bin/orvel.exe
 [[ -f $orvel ]] || { echo "no program at $orvel: run scripts/build-windows.sh first" >&2; exit 2; }
 
 work=$(mktemp -d)
-use_wine_of_build "$build"
+use_wine_prefix "$build/wine-prefix"
 unset DISPLAY WAYLAND_DISPLAY
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  stop_wine_server
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -33,7 +33,6 @@ fi
 mkdir "$work/orvel" "$work/bare"
 cp "$orvel" "$work/orvel/orvel.exe"
 cp "$work/tools/bare_dialog.exe" "$work/bare/bare_dialog.exe"
-wineserver -p 2>/dev/null || true  # one may be running already
-wineboot </dev/null >/dev/null 2>&1
+start_wine_server
 wine "$work/tools/time_to_window.exe" "$rounds" "$(winepath -w "$work/orvel/orvel.exe")" \
   "$(winepath -w "$work/bare/bare_dialog.exe")" </dev/null

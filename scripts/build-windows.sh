@@ -17,26 +17,17 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 jobs=$(nproc)
 
-# Wine in a prefix of its own, without a display until a test starts one.
-use_wine_of_build "$dir"
+# Wine in a prefix of its own, without a display until a test starts one; one server for the
+# whole run (also when CTest lists the tests).
+use_wine_prefix "$dir/wine-prefix"
 unset DISPLAY WAYLAND_DISPLAY
-# One Wine server and its system processes for the whole run, started here with their output
-# going nowhere: each test program then starts in a fraction of a second (also when CTest lists
-# its tests), and no lingering helper keeps CMake's or CTest's pipes open.
-mkdir -p "$WINEPREFIX"
-# A server that an interrupted run left behind goes first: it would refuse to let this one start.
-wineserver -k 2>/dev/null || true
-wineserver -w 2>/dev/null || true
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
-wineboot </dev/null >/dev/null 2>&1
+trap stop_wine_server EXIT
+start_wine_server
 # Windows without a display: Wine's null display driver. Without it every window a process
 # creates, even COM's hidden one, fails, and such a process ends at its start without a word.
+# The server takes it at its next start.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-wineserver -k
-wineserver -w
-wineserver -p
-wineboot </dev/null >/dev/null 2>&1
+start_wine_server
 
 # GoogleTest from Debian's sources, built once for the Windows target.
 gtest=$dir/googletest
@@ -51,7 +42,8 @@ fi
 cd "$root"
 cmake --preset windows -B "$dir/core" -DCMAKE_PREFIX_PATH="$gtest/install" "${launcher[@]}" >/dev/null
 cmake --build "$dir/core" --parallel "$jobs"
-ctest --test-dir "$dir/core" --output-on-failure --parallel "$jobs"
+# A test that hangs fails after ten minutes instead of holding the run.
+ctest --test-dir "$dir/core" --output-on-failure --parallel "$jobs" --timeout 600
 
 # The installed program keeps its state in %APPDATA%\Orvel only; the installer carries it (the
 # installer preset).

@@ -29,7 +29,8 @@ while (($#)); do
   *) tests+=("$1"); shift ;;
   esac
 done
-((${#tests[@]})) || tests=(orvel_offscreen_start_test orvel_end_to_end_test orvel_desktop_mutter_test
+((${#tests[@]})) || tests=(orvel_offscreen_start_test orvel_end_to_end_test orvel_history_test
+  orvel_colour_scheme_test orvel_colour_scheme_older_portal_test orvel_desktop_mutter_test
   orvel_desktop_kwin_test orvel_screen_reader_test orvel_orca_test orvel_window_tests.exe
   orvel_summon_tests.exe)
 [[ " ${tests[*]}" != *.exe* ]] || run_without_address_randomization "$0" "${arguments[@]}"
@@ -40,7 +41,7 @@ wine_started=
 cleanup() {
   for pid in "${busy[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${busy[@]}"; do wait "$pid" 2>/dev/null || true; done
-  if [[ -n $wine_started ]]; then wineserver -k 2>/dev/null || true; fi
+  if [[ -n $wine_started ]]; then stop_wine_server; fi
 }
 trap cleanup EXIT
 
@@ -48,10 +49,8 @@ trap cleanup EXIT
 # them: null display driver, one Wine server for all runs.
 start_wine() {
   [[ -z $wine_started ]] || return 0
-  use_wine_of_build "$windows_build"
-  wineserver -p
-  # The system processes with their output going nowhere, not into the first test's log.
-  wineboot </dev/null >/dev/null 2>&1
+  use_wine_prefix "$windows_build/wine-prefix"
+  start_wine_server
   wine_started=1
 }
 

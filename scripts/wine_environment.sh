@@ -1,12 +1,29 @@
 # shellcheck shell=bash
-# Sourced by the scripts that run the Windows build under Wine.
+# Sourced by the scripts and tests that run the Windows build under Wine.
 
-# Wine for the Windows build in folder $1, in its prefix $1/wine-prefix: 64-bit and quiet, without
-# asking to install Mono or Gecko, without adding Linux menu entries for what the installer puts in
-# the Start menu, and without handing the addresses the tests open to a Linux browser.
-use_wine_of_build() {
-  export WINEPREFIX=$1/wine-prefix WINEARCH=win64 WINEDEBUG=-all
+# Wine in the prefix $1, made when missing: 64-bit and quiet, without asking to install Mono or
+# Gecko, without adding Linux menu entries for what the installer puts in the Start menu, and
+# without handing the addresses the tests open to a Linux browser.
+use_wine_prefix() {
+  export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe,winebrowser.exe=d"
+  mkdir -p "$WINEPREFIX"
+}
+
+stop_wine_server() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
+# A server for the prefix that stays until stopped, with its system processes, all with their
+# output going nowhere: started later by a program's first start instead, they would inherit its
+# output and hold the caller's pipe (a command substitution, CTest's) open for ever; and every
+# later program starts in a fraction of a second. A server left behind by an interrupted run goes
+# first: it would refuse this one.
+start_wine_server() {
+  stop_wine_server
+  wineserver -p </dev/null >/dev/null 2>&1
+  wineboot </dev/null >/dev/null 2>&1
 }
 
 # Debian's Wine starts its programs without Wine's preloader, so nothing keeps the loader's heap,

@@ -18,17 +18,9 @@ fail() {
 # compiled once into the work folder rather than into the system.
 export LOCPATH=$work/locales
 mkdir -p "$LOCPATH"
-# A server with its system processes, all with their output going nowhere: started later by a
-# program's first start instead, they would inherit its output and keep the caller's pipe (a
-# command substitution) open for ever.
-restart_server() {
-  wineserver -k 2>/dev/null || true
-  wineserver -w || true
-  wineserver -p </dev/null >/dev/null 2>&1 || true
-  wineboot </dev/null >/dev/null 2>&1
-}
+source "$(dirname "$0")/../../scripts/wine_environment.sh"
 caller_language=${LANG-}
-trap 'LANG=$caller_language restart_server' EXIT
+trap 'LANG=$caller_language start_wine_server' EXIT
 
 for case in de:de_DE fr:fr_FR es:es_ES ru:ru_RU en:en_US en:nl_NL; do
   expected=${case%%:*}
@@ -37,7 +29,7 @@ for case in de:de_DE fr:fr_FR es:es_ES ru:ru_RU en:en_US en:nl_NL; do
     localedef -i "${locale%.UTF-8}" -f UTF-8 "$LOCPATH/$locale" || fail "cannot compile the locale $locale"
   fi
   export LANG=$locale
-  restart_server
+  start_wine_server
   # The server's language is settled once its first process has started.
   wine reg query 'HKCU\Control Panel\International' /v LocaleName | grep -q "${locale:0:2}" ||
     fail "Wine does not take the language of LANG=$locale"

@@ -24,11 +24,11 @@ about_gone() { ! about_shown; }
 run_with() {
   local light=$1 dpi=$2 scheme about
   scheme=$( ((light)) && echo light || echo dark)
-  stop_wine
+  stop_wine_server
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' /v AppsUseLightTheme \
     /t REG_DWORD /d "$light" /f >/dev/null 2>&1
-  stop_wine
+  stop_wine_server
   rm -f "$state"
   start_orvel
   wait_for "the window to be active" is_active

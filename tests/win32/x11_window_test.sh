@@ -22,9 +22,9 @@ above_after_escape() {
 
 run_at_dpi() {
   local dpi=$1
-  stop_wine
+  stop_wine_server
   wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
-  stop_wine
+  stop_wine_server
   rm -f "$state"
   start_orvel
   wait_for "the window to start on top" is_above
