@@ -66,10 +66,11 @@ std::string LinkTooltipText(std::string_view text) {
 
 std::string WebAddress(std::string_view setting) { return std::string(setting) + "?from=" + kProductName; }
 
-std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection) {
+std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection,
+                            std::u16string_view selectionPattern) {
     std::u16string spoken(Trimmed(text));
     if (Trimmed(hintSelection).empty()) return spoken;
-    const std::u16string pattern = Utf16FromUtf8(WindowText(WindowTextKind::HintSelection));
+    const std::u16string pattern(selectionPattern);
     const std::size_t slot = pattern.find(u"%s");
     return spoken + pattern.substr(0, slot) + std::u16string(hintSelection) + pattern.substr(slot + 2);
 }

@@ -30,7 +30,9 @@ std::string LinkTooltipText(std::string_view text);
 std::string WebAddress(std::string_view setting);
 
 // What a screen reader says of a result: the result box's text without the blanks that pad hints,
-// and for a hint the part of the expression it selected, when that is more than blanks.
-std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection);
+// and for a hint the part of the expression it selected, when that is more than blanks, told by
+// selectionPattern: the HintSelection text in the window's language.
+std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection,
+                            std::u16string_view selectionPattern);
 
 }  // namespace orvel

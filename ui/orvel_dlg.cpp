@@ -187,7 +187,8 @@ void COrvelDlg::ShowResult(const ShownResult& result) {
     QLineEdit& box = *ui_->resultBox;
     const QString shown = QString::fromStdU16String(result.text);
     // Every outcome is spoken, also one that leaves the text as it was.
-    announcer_.Announce(QString::fromStdU16String(SpokenResult(result.text, result.hintSelection)));
+    const std::u16string selection = TranslatedWindowText(WindowTextKind::HintSelection).toStdU16String();
+    announcer_.Announce(QString::fromStdU16String(SpokenResult(result.text, result.hintSelection, selection)));
     // An unchanged text keeps the box's selection and caret.
     if (box.text() == shown) return;
     box.setText(shown);

@@ -383,7 +383,9 @@ void OrvelWindow::ShowResult(const ShownResult& result) {
         SendMessageW(box, EM_SETSEL, 0, 0);
         SendMessageW(box, EM_SCROLLCARET, 0, 0);
     }
-    resultRegion_.Announce(AsWide(SpokenResult(result.text, result.hintSelection)));
+    const std::wstring selection = TranslatedText(translation_, WindowTextKind::HintSelection);
+    resultRegion_.Announce(AsWide(SpokenResult(result.text, result.hintSelection,
+                                               std::u16string(selection.begin(), selection.end()))));
 }
 
 void OrvelWindow::Beep() { MessageBeep(0xF0); }

@@ -138,6 +138,10 @@
         <translation>Ergebnis (Eingabetaste)</translation>
     </message>
     <message>
+        <source>, %s selected</source>
+        <translation>, %s ausgewählt</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Im Vordergrund: ein / aus</translation>
     </message>

@@ -138,6 +138,10 @@
         <translation>Resultado (Intro)</translation>
     </message>
     <message>
+        <source>, %s selected</source>
+        <translation>, %s seleccionado</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Siempre visible: sí / no</translation>
     </message>

@@ -138,6 +138,10 @@
         <translation>Résultat (Entrée)</translation>
     </message>
     <message>
+        <source>, %s selected</source>
+        <translation>, %s sélectionné</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Premier plan : oui / non</translation>
     </message>

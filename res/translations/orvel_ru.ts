@@ -138,6 +138,10 @@
         <translation>Результат (Enter)</translation>
     </message>
     <message>
+        <source>, %s selected</source>
+        <translation>, выделено: %s</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Поверх окон: да / нет</translation>
     </message>

@@ -45,11 +45,11 @@ std::vector<SourceText> TableTexts() {
             texts.push_back({kMenuContext, entry.label});
         }
     }
-    // The window's own texts that its forms show; the links' fallback tooltips and the spoken
-    // selection stay English for now.
+    // The window's own texts that it shows or speaks; the links' fallback tooltips, which the About
+    // box always replaces, stay English for now.
     for (const WindowTextKind kind : {WindowTextKind::TopToggleTooltip, WindowTextKind::ResultButtonTooltip,
                                       WindowTextKind::ContactLinkTooltip, WindowTextKind::HomeLinkTooltip,
-                                      WindowTextKind::AboutCaption}) {
+                                      WindowTextKind::AboutCaption, WindowTextKind::HintSelection}) {
         texts.push_back({std::string(WindowTextContext(kind)), std::string(WindowText(kind))});
     }
     return texts;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/window_texts.h"
+#include "engine/unicode_text.h"
 
 namespace orvel {
 namespace {
@@ -40,7 +41,8 @@ TEST(SpokenResultTest, DropsThePaddingAndNamesTheHintsSelection) {
         // Blanks alone say nothing.
         {u"Enter expression    ", u"   ", u"Enter expression"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpokenResult(c.text, c.selection), c.spoken);
+    const std::u16string english = Utf16FromUtf8(WindowText(WindowTextKind::HintSelection));
+    for (const auto& c : cases) EXPECT_EQ(SpokenResult(c.text, c.selection, english), c.spoken);
 }
 
 }  // namespace

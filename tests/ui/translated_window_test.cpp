@@ -24,14 +24,18 @@ struct LanguageTexts {
     QString aboutTitle;
     QString okButton;
     QString contactLabel;
+    QString hintSelection;  // what a screen reader hears after a hint, "%s" for the selected text
 };
 
 const LanguageTexts kLanguages[] = {
-    {"en", "Paste number here   ", "Result", "&Menu", "Round", "About Orvel", "OK", "Contact Form:"},
-    {"de", "Zahl hier einfügen  ", "Ergebnis", "&Menü", "Runden", "Über Orvel", "OK", "Kontakt:"},
-    {"fr", "Insérez un nombre ici ", "Résultat", "&Menu", "Arrondi", "À propos d'Orvel", "OK", "Contact :"},
-    {"es", "Inserte un número aquí ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:"},
-    {"ru", "Вставьте число сюда ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Связь:"},
+    {"en", "Paste number here   ", "Result", "&Menu", "Round", "About Orvel", "OK", "Contact Form:", ", %s selected"},
+    {"de", "Zahl hier einfügen  ", "Ergebnis", "&Menü", "Runden", "Über Orvel", "OK", "Kontakt:", ", %s ausgewählt"},
+    {"fr", "Insérez un nombre ici ", "Résultat", "&Menu", "Arrondi", "À propos d'Orvel", "OK", "Contact :",
+     ", %s sélectionné"},
+    {"es", "Inserte un número aquí ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:",
+     ", %s seleccionado"},
+    {"ru", "Вставьте число сюда ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Связь:",
+     ", выделено: %s"},
 };
 
 // The texts of the language the test runs under, named by the test's registration.
@@ -74,6 +78,7 @@ private slots:
         QCOMPARE(under.resultButton().text(), Expected().resultButton);
         QCOMPARE(under.menuButton().text(), Expected().menuButton);
         QCOMPARE(under.dialog.optionsMenu().actions().first()->text(), Expected().roundMenu);
+        QCOMPARE(TranslatedWindowText(WindowTextKind::HintSelection), Expected().hintSelection);
         QVERIFY(ShowsWhole(under.resultButton()));
         QVERIFY(ShowsWhole(under.menuButton()));
         // English keeps the form's layout: the Menu button as wide as the on-top toggle above it.
