@@ -1,7 +1,5 @@
 #include "ui/about_dlg.h"
 
-#include <QCoreApplication>
-
 #include <string>
 
 #include "dialog/product.h"

@@ -27,7 +27,6 @@ void ColourSchemeFollower::Apply() {
     if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0) QApplication::setStyle(style);
     // An empty palette sets no colour: the style's and the platform's stand again.
     QApplication::setPalette(scheme == ColourScheme::Dark ? DarkPalette() : QPalette());
-    emit schemeChanged(scheme);
 }
 
 }  // namespace orvel

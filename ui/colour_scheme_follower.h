@@ -22,9 +22,6 @@ public:
     ColourScheme scheme() const { return scheme_; }
     const AppearancePortal& portal() const { return portal_; }
 
-signals:
-    void schemeChanged(ColourScheme scheme);
-
 private:
     void Apply();
 
