@@ -25,7 +25,7 @@ struct AboutBox {
         SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
         // The home link shows the home page address, without the query the link adds.
         SetDlgItemTextW(dialog, IDC_HOME_LINK, WidenUtf8(kHomePageSetting).c_str());
-        colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
+        colours.Apply(dialog, CurrentColourScheme());
         contactLink.Attach(GetDlgItem(dialog, IDC_CONTACT_LINK));
         homeLink.Attach(GetDlgItem(dialog, IDC_HOME_LINK));
         contactLink.SetTooltip(TranslatedText(translation, WindowTextKind::ContactLinkTooltip));
@@ -66,7 +66,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
         if (box && MayChangeColourSituation(message, wParam, lParam)) {
-            box->colours.Apply(dialog, ChooseColourScheme(ReadColourSituation()));
+            box->colours.Apply(dialog, CurrentColourScheme());
         }
         return FALSE;
     case WM_COMMAND:

@@ -26,9 +26,9 @@ bool HighContrastOn() {
 
 }  // namespace
 
-ColourSituation ReadColourSituation() {
+ColourScheme CurrentColourScheme() {
     // Win32 controls have no dark colours of their own: the platform is never dark already.
-    return {PreferenceOfAppsUseLightTheme(AppsUseLightTheme()), HighContrastOn(), false};
+    return ChooseColourScheme({PreferenceOfAppsUseLightTheme(AppsUseLightTheme()), HighContrastOn(), false});
 }
 
 bool MayChangeColourSituation(UINT message, WPARAM wParam, LPARAM lParam) {

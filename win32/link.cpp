@@ -7,6 +7,7 @@
 #include "dialog/window_texts.h"
 #include "state/wide_text_windows.h"
 #include "win32/web_address.h"
+#include "win32/window_text.h"
 
 namespace orvel {
 
@@ -36,9 +37,7 @@ void Link::Attach(HWND control) {
     hoverFont_ = FontWithUnderline(font, underlineOnHover);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(normalFont_), TRUE);
 
-    const int length = GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    const std::wstring text = WindowTextOf(control);
     target_ = text;
     SetWindowSubclass(control, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 

@@ -22,6 +22,7 @@
 #include "win32/single_instance.h"
 #include "win32/user_language.h"
 #include "win32/web_address.h"
+#include "win32/window_text.h"
 
 namespace orvel {
 
@@ -33,9 +34,7 @@ constexpr UINT kDpiAppliedMessage = WM_APP + 1;
 std::wstring AsWide(const std::u16string& text) { return {text.begin(), text.end()}; }
 
 std::u16string TextOf(HWND control) {
-    const int length = GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
+    const std::wstring text = WindowTextOf(control);
     return {text.begin(), text.end()};
 }
 
@@ -270,7 +269,7 @@ void OrvelWindow::FitRowsToBoxFont() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, ChooseColourScheme(ReadColourSituation())); }
+void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, CurrentColourScheme()); }
 
 UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
 

@@ -4,16 +4,15 @@
 #include <vector>
 
 #include "state/wide_text_windows.h"
+#include "win32/window_text.h"
 
 namespace orvel {
 
 namespace {
 
 void TranslateText(HWND window, const Translation& translation, const char* context) {
-    const int length = GetWindowTextLengthW(window);
-    if (length == 0) return;
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+    const std::wstring text = WindowTextOf(window);
+    if (text.empty()) return;
     if (const auto translated = translation.Find(context, NarrowToUtf8(text))) {
         SetWindowTextW(window, WidenUtf8(*translated).c_str());
     }

@@ -1,6 +1,5 @@
 #include "win32/window_colours.h"
 
-#include <dwmapi.h>
 #include <uxtheme.h>
 
 #include <iterator>

@@ -20,7 +20,6 @@ public:
 
     // Takes the scheme for dialog and its controls and redraws them when it changed.
     void Apply(HWND dialog, ColourScheme scheme);
-    ColourScheme scheme() const { return scheme_; }
 
     // The answer to a WM_CTLCOLOR* message in the dark scheme; nothing otherwise, so that the
     // dialog manager's default answer stands.
