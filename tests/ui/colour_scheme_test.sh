@@ -42,21 +42,14 @@ failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)";
 
 keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }
 
-about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
-about_gone() { ! about_shown; }
 # The About box, opened through Menu and its last item, shows scheme $1; then it is closed.
 check_about_box() {
   local about
   wait_for "the window to be active" is_active
-  click_menu_button
-  sleep 0.3
-  xdotool key Up Return
-  wait_for "the About box" about_shown
-  about=$(about_shown | head -n 1)
+  open_about_box
   expect_scheme "$1" "$about" "the $1 About box"
   keep_picture "$about" "qt-about-$1"
-  xdotool key Escape
-  wait_for "the About box to close" about_gone
+  close_about_box
 }
 
 start_orvel

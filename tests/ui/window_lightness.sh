@@ -25,3 +25,21 @@ click_menu_button() {
   read -r _ _ width height < <(geometry)
   xdotool mousemove --window "$window" $((width * 17 / 251)) $((height * 30 / 41)) click 1
 }
+
+# A shown window of the program besides its main window: the options menu, once it is open.
+menu_open() { [[ -n $(xdotool search --all --onlyvisible --pid "$orvel_pid" | grep -vx "$window") ]]; }
+about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
+about_gone() { ! about_shown; }
+
+# Opens the About box through Menu and the menu's last item, and sets about to its window.
+open_about_box() {
+  click_menu_button
+  wait_for "the options menu" menu_open
+  xdotool key Up Return
+  wait_for "the About box" about_shown
+  about=$(about_shown | head -n 1)
+}
+close_about_box() {
+  xdotool key Escape
+  wait_for "the About box to close" about_gone
+}

@@ -16,9 +16,6 @@ source "$(dirname "$0")/wine_x11_session.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd convert wine wineserver
 begin_wine_x11_session "$program" "$shots/wine-prefix"
 
-about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
-about_gone() { ! about_shown; }
-
 # Starts the window with AppsUseLightTheme = $1 at $2 dots per inch; its and its About box's
 # lightness must be below 0.35 (dark) or above 0.6 (light); pictures named for scheme and density.
 run_with() {
@@ -36,16 +33,10 @@ run_with() {
   xdotool key Return
   expect_scheme "$scheme" "$window" "the $scheme window at $dpi dpi"
   window_picture "$window" "$shots/windows-$scheme-$dpi-dpi.png"
-  # The About box through the menu's last item.
-  click_menu_button
-  sleep 0.5
-  xdotool key Up Return
-  wait_for "the About box" about_shown
-  about=$(about_shown | head -n 1)
+  open_about_box
   expect_scheme "$scheme" "$about" "the $scheme About box at $dpi dpi"
   window_picture "$about" "$shots/windows-about-$scheme-$dpi-dpi.png"
-  xdotool key Escape
-  wait_for "the About box to close" about_gone
+  close_about_box
   # The keyboard back to the window, which the closed box may not have handed on.
   xdotool windowactivate --sync "$window" key alt+F4
   wait_for "orvel to exit after Alt+F4" exited
