@@ -53,8 +53,9 @@ class ColourSchemeFollowerTest : public QObject {
 private slots:
     void init() {
         bus_ = std::make_unique<QProcess>();
-        bus_->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--print-address")});
+        bus_->start(QStringLiteral("dbus-daemon"),
+                    {QStringLiteral("--config-file=" PRIVATE_BUS_CONFIG), QStringLiteral("--nofork"),
+                     QStringLiteral("--print-address")});
         QVERIFY2(bus_->waitForStarted(10000), "dbus-daemon did not start");
         while (!bus_->canReadLine()) QVERIFY2(bus_->waitForReadyRead(10000), "dbus-daemon gave no address");
         address_ = QString::fromUtf8(bus_->readLine().trimmed());
