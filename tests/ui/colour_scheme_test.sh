@@ -18,24 +18,18 @@ pictures=${ORVEL_COLOUR_PICTURES:-}
 
 source "$(dirname "$0")/orvel_session.sh"
 source "$(dirname "$0")/window_lightness.sh"
-require_tools Xvfb openbox dbus-daemon dbus-send xdotool xprop xwininfo xwd convert
+require_tools Xvfb openbox dbus-run-session dbus-send xdotool xprop xwininfo xwd convert
+# A session bus of the test's own, which only this test's programs use.
+in_own_session_bus "$@"
 begin_session
 start_xvfb_with_openbox
-
-# A session bus of the test's own, which only this test's programs use.
-mkfifo "$work/bus"
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-pids+=($!)
-read -r -t 30 DBUS_SESSION_BUS_ADDRESS <"$work/bus" || fail "dbus-daemon did not start"
-export DBUS_SESSION_BUS_ADDRESS
 
 "$portal" 1 "${portal_options[@]}" >"$work/portal.log" 2>&1 &
 portal_pid=$!
 pids+=("$portal_pid")
 portal_serves() {
   kill -0 "$portal_pid" 2>/dev/null || fail "the stand-in portal ended"
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.portal.Desktop | grep -q 'boolean true'
+  owns_bus_name org.freedesktop.portal.Desktop "$portal_pid"
 }
 wait_for "the stand-in portal" portal_serves
 failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)"; }

@@ -17,7 +17,6 @@ in_own_session_bus "$@"
 begin_session
 start_xvfb_with_openbox
 
-clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 
 # First start: no state file, so the window is centred and stays on top.
 [[ ! -e $state ]] || fail "a state file exists before the first start"
@@ -97,8 +96,7 @@ read -r left top width height < <(geometry)
 [[ "$left $top" == "200 150" ]] || fail "the window did not open where the file beside the program says: $left $top"
 is_not_above || fail "the window is on top although the file beside the program says otherwise"
 xdotool key alt+F4
-wait_for "orvel to exit after Alt+F4" exited
-wait "$orvel_pid" || fail "orvel exited with status $?"
+expect_exit_after Alt+F4
 [[ "$(state=$user_home/.config/orvel/dataclc.dat record)" == "$(expected_record 00 200 150)" ]] ||
   fail "state saved in the config folder: $(state=$user_home/.config/orvel/dataclc.dat record)"
 [[ "$(state=$readonly_dir/dataclc.dat record)" == "$(expected_record 00 200 150)" ]] ||

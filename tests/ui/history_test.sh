@@ -15,7 +15,6 @@ begin_session
 start_xvfb_with_openbox
 history=$work/bin/orvel-history.txt
 
-clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 # The expression box holds $1, copied through the clipboard.
 expression_is() {
   xdotool key ctrl+a ctrl+c
@@ -27,8 +26,7 @@ start_active() {
 }
 close_orvel() {
   xdotool key alt+F4
-  wait_for "orvel to exit after Alt+F4" exited
-  wait "$orvel_pid" || fail "orvel exited with status $?"
+  expect_exit_after Alt+F4
 }
 
 start_active

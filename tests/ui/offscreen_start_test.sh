@@ -31,7 +31,6 @@ orvel_pid=$!
 pids+=("$orvel_pid")
 wait_for "orvel to handle SIGTERM" handles_sigterm
 kill -TERM "$orvel_pid"
-wait_for "orvel to exit after SIGTERM" exited
-wait "$orvel_pid" || fail "orvel exited with status $? after SIGTERM"
+expect_exit_after SIGTERM
 [[ -s $state ]] || fail "no state saved after SIGTERM"
 echo "1 passed, 0 failed"

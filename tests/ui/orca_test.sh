@@ -105,6 +105,5 @@ for utterance in "Result text" "Result push button" "Always on top check box che
 done
 
 kill -TERM "$orvel_pid"
-wait_for "orvel to exit" exited
-wait "$orvel_pid" || fail "orvel exited with status $?"
+expect_exit_after SIGTERM
 echo "1 passed, 0 failed"

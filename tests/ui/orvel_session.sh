@@ -148,6 +148,7 @@ geometry() {
 is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 is_not_above() { ! is_above; }
 exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
+clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 
 # Clicks "<", which sits at 3,3 in a 251 x 41 dialog-unit window, 24 x 16 units large.
 click_top_toggle() {
@@ -164,11 +165,16 @@ expected_record() {
 }
 record() { od -An -v -tx1 "$state" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 
+# The program ended after $1, with status 0.
+expect_exit_after() {
+  wait_for "orvel to exit after $1" exited
+  wait "$orvel_pid" || fail "orvel exited with status $? after $1"
+}
+
 # The program ended after $1 with status 0 and saved on-top byte $2 and the place read into left
 # and top.
 expect_saved_after() {
-  wait_for "orvel to exit after $1" exited
-  wait "$orvel_pid" || fail "orvel exited with status $? after $1"
+  expect_exit_after "$1"
   [[ "$(record)" == "$(expected_record "$2" "$left" "$top")" ]] ||
     fail "state after $1: $(record), expected $(expected_record "$2" "$left" "$top")"
 }

@@ -51,11 +51,10 @@ summon() {
   summons=$((summons + 1))
 }
 
-clipboard_holds() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 # Copies the result box (Tab selects its text) and goes back to the expression box.
 expect_result() {
   xdotool key Tab ctrl+c shift+Tab
-  wait_for "the result $1 ($2)" clipboard_holds "$1"
+  wait_for "the result $1 ($2)" clipboard_is "$1"
 }
 
 # Another window that can take the focus from Orvel.
