@@ -197,10 +197,15 @@ LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM w
         window.PasteAsTyped(box);
         return 0;
     }
-    // A typed sign or space as the box keeps it; the box itself makes capitals small.
+    // A typed character as the box keeps it, by the rule a paste follows.
     if (message == WM_CHAR && wParam >= 0x20) {
         const std::u16string typed = TypedCharacters(std::u16string(1, static_cast<char16_t>(wParam)));
-        if (typed.size() == 1) wParam = typed[0];
+        if (typed.size() > 1) {
+            // A capital whose small form is two characters (İ): the box's own lowering would drop one.
+            SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(typed).c_str()));
+            return 0;
+        }
+        wParam = typed[0];
     }
     return DefSubclassProc(box, message, wParam, lParam);
 }

@@ -210,8 +210,10 @@ TEST_F(WindowTest, UpAndDownRecallTheComputedExpressions) {
 
 TEST_F(WindowTest, TypedCapitalsBecomeSmallLetters) {
     OrvelProcess orvel(program_);
-    for (wchar_t typed : {L'P', L'I'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
-    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"pi"; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+    // İ becomes i with its dot above, as it does when pasted.
+    for (wchar_t typed : {L'P', L'I', L'\u0130'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"pii\u0307"; }))
+        << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
 }
 
 // Puts text on the clipboard, as a program the user copies from does.
