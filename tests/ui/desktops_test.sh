@@ -30,8 +30,11 @@ compositor_running() {
 }
 case $desktop in
 mutter)
-  # XWayland refuses a socket folder that others cannot write to, as a stray X server may leave it.
-  if [[ -d /tmp/.X11-unix && $(stat -c %a /tmp/.X11-unix) != 1777 ]]; then
+  # XWayland refuses a socket folder that others cannot write to: mutter makes a missing one
+  # under the umask (on a machine where no X server has run yet), and a stray X server may leave
+  # one so.
+  mkdir -p -m 1777 /tmp/.X11-unix 2>/dev/null || true
+  if [[ $(stat -c %a /tmp/.X11-unix 2>/dev/null) != 1777 ]]; then
     chmod 1777 /tmp/.X11-unix 2>/dev/null || fail "/tmp/.X11-unix is not mode 1777; XWayland cannot start"
   fi
   mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" >"$work/compositor.log" 2>&1 &
