@@ -82,10 +82,6 @@ stacking() {
 stacked_above() {
   stacking | awk -v upper="$1" -v lower="$2" '$1 == lower {seen = 1} $1 == upper && seen {found = 1} END {exit !found}'
 }
-activate() {
-  xdotool windowactivate "$1" 2>/dev/null || true
-  test "$(xdotool getactivewindow 2>/dev/null)" = "$1"
-}
 
 # First start: on top, and it stays above another window that becomes active.
 [[ ! -e $state ]] || fail "a state file exists before the first start"
@@ -97,7 +93,7 @@ pids+=($!)
 logo_shown() { xdotool search --onlyvisible --class '^xlogo$'; }
 wait_for "the other window" logo_shown
 logo=$(logo_shown | head -n 1)
-wait_for "the other window to be active" activate "$logo"
+make_active "$logo" "the other window"
 orvel_above_logo() { stacked_above "$window" "$logo"; }
 wait_for "Orvel above the active window" orvel_above_logo
 check_summons "$logo"
@@ -105,7 +101,7 @@ check_summons "$logo"
 # "<" lets the other window above once it is active again; the window does not move.
 click_top_toggle
 wait_for "the window to leave the top" is_not_above
-wait_for "the other window to be active again" activate "$logo"
+make_active "$logo" "the other window, again"
 logo_above_orvel() { stacked_above "$logo" "$window"; }
 wait_for "the other window above Orvel" logo_above_orvel
 [[ "$(geometry)" == "$left $top $width $height" ]] || fail "the toggle moved the window: $(geometry)"

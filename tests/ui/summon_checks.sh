@@ -22,20 +22,15 @@ x_server_time() {
 
 orvel_windows() { xdotool search --onlyvisible --name '^Orvel$' | wc -l; }
 ended() { ! kill -0 "$1" 2>/dev/null; }
-# Makes window $1 active. A window manager stamps an activation without a time with its own
-# current time, so a request still in flight would be newer than the startup id of the summon that
-# follows and would make the window manager refuse that summon: each request gets three seconds to
-# take effect before the next is sent.
+# Makes window $1 active. A window manager stamps an activation request without a time with its
+# own clock when it gets to it, so a request still queued behind a busy window manager would come
+# out newer than the startup id of the summon that follows and make it refuse that summon. Hence
+# no request goes to a window that is already active, and each request is waited for until it has
+# taken effect, never sent again.
 make_active() {
-  local request step
-  for request in 1 2 3 4 5; do
-    xdotool windowactivate "$1" 2>/dev/null || true
-    for step in {1..30}; do
-      is_active "$1" && return 0
-      sleep 0.1
-    done
-  done
-  fail "window $1 did not become active ($2)"
+  is_active "$1" && return 0
+  xdotool windowactivate "$1" 2>/dev/null || true
+  wait_for "window $1 to become active ($2)" is_active "$1"
 }
 
 # Starts orvel with the arguments given as a launcher does, with a startup id that carries the X
