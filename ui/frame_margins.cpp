@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "ui/x11_atom.h"
@@ -21,7 +22,7 @@ namespace {
 // The window manager answers within a few milliseconds, but on a busy machine it may wait for the
 // processor for a good part of a second; only one that has hung must not hold up the start for long.
 constexpr auto kAnswerTimeout = std::chrono::seconds(2);
-constexpr auto kPollInterval = std::chrono::milliseconds(2);
+constexpr auto kPollInterval = std::chrono::microseconds(250);
 
 template <class Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -48,13 +49,12 @@ bool Supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t featur
     return false;
 }
 
-// Asks an X11 window manager for the frame it will give the unmapped window (_NET_REQUEST_FRAME_EXTENTS)
-// and waits for its estimate in _NET_FRAME_EXTENTS.
-QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+// Asks an X11 window manager for the frame it will give the unmapped window
+// (_NET_REQUEST_FRAME_EXTENTS); false when it does not offer to tell.
+bool RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || extents == XCB_ATOM_NONE || !Supports(connection, root, request)) return {};
+    if (request == XCB_ATOM_NONE || !Supports(connection, root, request)) return false;
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -64,44 +64,57 @@ QMargins RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) 
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
+    return true;
+}
 
-    const auto giveUp = std::chrono::steady_clock::now() + kAnswerTimeout;
-    do {
-        if (const auto answer = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
-            answer && xcb_get_property_value_length(answer.get()) == 16) {
-            // left, right, top, bottom
-            const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
-            return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-                            static_cast<int>(sides[3]));
-        }
-        std::this_thread::sleep_for(kPollInterval);
-    } while (std::chrono::steady_clock::now() < giveUp);
-    return {};
+// The window manager's estimate in _NET_FRAME_EXTENTS, once it has set it.
+std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window) {
+    const auto answer = Property(connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+    if (!answer || xcb_get_property_value_length(answer.get()) != 16) return std::nullopt;
+    // left, right, top, bottom
+    const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
+    return QMargins(static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                    static_cast<int>(sides[3]));
+}
+
+xcb_connection_t* X11Connection() {
+    // A platform that is not X11 itself may still offer the interface, without a connection.
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
 }
 
 }  // namespace
 
-QMargins ExpectedFrameMargins(const QWidget& window) {
-    // The question is asked about an unshown stand-in of the same kind: a created window would no
-    // longer be placed by its frame's corner before it is shown.
-    QWidget probe(nullptr, window.windowFlags());
-    probe.setMinimumSize(window.minimumSize());  // a window that cannot be resized gets no grip
-    probe.setMaximumSize(window.maximumSize());
-    probe.resize(window.size());
+FrameMarginsQuestion::FrameMarginsQuestion(Qt::WindowFlags flags) : probe_(std::make_unique<QWidget>(nullptr, flags)) {
+    probe_->setFixedSize(100, 100);  // a window that cannot be resized gets no grip
     // The frame does not depend on the icon: with a one-pixel icon of its own the stand-in does not
     // convert every size of the application's icon and send them to the X server.
     QPixmap pixel(1, 1);
     pixel.fill(Qt::transparent);
-    probe.setWindowIcon(QIcon(pixel));
-    const WId id = probe.winId();
-    // A platform that is not X11 itself may still offer the interface, without a connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* connection = x11 ? x11->connection() : nullptr) {
-        return RequestFrameExtents(connection, static_cast<xcb_window_t>(id));
+    probe_->setWindowIcon(QIcon(pixel));
+    const WId id = probe_->winId();
+    if (xcb_connection_t* connection = X11Connection()) {
+        askedX11_ = RequestFrameExtents(connection, static_cast<xcb_window_t>(id));
+        asked_ = std::chrono::steady_clock::now();
     }
-    // Other platforms know their frame, if at all, once the native window exists.
-    const QWindow* handle = probe.windowHandle();
-    return handle ? handle->frameMargins() : QMargins();
+}
+
+FrameMarginsQuestion::~FrameMarginsQuestion() = default;
+
+QMargins FrameMarginsQuestion::Answer() {
+    if (!askedX11_) {
+        // Other platforms know their frame, if at all, once the native window exists.
+        const QWindow* handle = probe_->windowHandle();
+        return handle && !X11Connection() ? handle->frameMargins() : QMargins();
+    }
+    xcb_connection_t* connection = X11Connection();
+    const auto window = static_cast<xcb_window_t>(probe_->winId());
+    const auto giveUp = asked_ + kAnswerTimeout;
+    do {
+        if (const auto extents = FrameExtents(connection, window)) return *extents;
+        std::this_thread::sleep_for(kPollInterval);
+    } while (std::chrono::steady_clock::now() < giveUp);
+    return {};
 }
 
 }  // namespace orvel

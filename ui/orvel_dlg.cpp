@@ -59,6 +59,8 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
       notOnTopIcon_(LoadIcon(kNotOnTopIcon)),
       optionsMenu_(this),
       logic_(*this, std::move(stateFile)) {
+    // Asked first, so that the window manager answers while the window is being built.
+    services_.AskFrameMargins(windowFlags());
     ui_->setupUi(this);
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
@@ -90,7 +92,7 @@ COrvelDlg::~COrvelDlg() = default;
 void COrvelDlg::Start() {
     // Before the window is first shown it has no frame: the one the window manager will add is
     // counted in, so that a centred window is centred frame and all.
-    logic_.OnInitDialog(ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins(*this))));
+    logic_.OnInitDialog(ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins())));
 }
 
 void COrvelDlg::OnResultClicked() { logic_.OnResultCommand(); }

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
+#include <Qt>
 
 #include <optional>
 
@@ -28,8 +29,10 @@ public:
     virtual void OpenAddress(const QUrl& address) = 0;
     // The primary screen's work area (the screen less the desktop's panels) in screen coordinates.
     virtual QRect DesktopRect() = 0;
-    // The frame the window manager will add around window, asked for before it is first shown.
-    virtual QMargins ExpectedFrameMargins(const QWidget& window) = 0;
+    // Asks for the frame the window manager will add around a fixed-size window with flags; the
+    // answer comes from ExpectedFrameMargins, which waits for it, before the window is first shown.
+    virtual void AskFrameMargins(Qt::WindowFlags flags) = 0;
+    virtual QMargins ExpectedFrameMargins() = 0;
 
     // Shows menu with its top-left corner at screenPoint until it closes; the chosen item or null.
     virtual QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) = 0;

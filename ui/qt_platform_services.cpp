@@ -1,7 +1,5 @@
 #include "ui/qt_platform_services.h"
 
-#include "ui/frame_margins.h"
-
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFontDialog>
@@ -26,7 +24,16 @@ QRect QtPlatformServices::DesktopRect() {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QMargins QtPlatformServices::ExpectedFrameMargins(const QWidget& window) { return orvel::ExpectedFrameMargins(window); }
+void QtPlatformServices::AskFrameMargins(Qt::WindowFlags flags) {
+    frameQuestion_ = std::make_unique<FrameMarginsQuestion>(flags);
+}
+
+QMargins QtPlatformServices::ExpectedFrameMargins() {
+    if (!frameQuestion_) return {};
+    const QMargins answer = frameQuestion_->Answer();
+    frameQuestion_.reset();  // the stand-in window goes once it has answered
+    return answer;
+}
 
 QAction* QtPlatformServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) { return menu.exec(screenPoint); }
 

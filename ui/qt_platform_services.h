@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "ui/frame_margins.h"
 #include "ui/platform_services.h"
 
 namespace orvel {
@@ -9,9 +12,13 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
-    QMargins ExpectedFrameMargins(const QWidget& window) override;
+    void AskFrameMargins(Qt::WindowFlags flags) override;
+    QMargins ExpectedFrameMargins() override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
+
+private:
+    std::unique_ptr<FrameMarginsQuestion> frameQuestion_;
 };
 
 }  // namespace orvel

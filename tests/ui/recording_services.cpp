@@ -31,7 +31,9 @@ void RecordingServices::OpenAddress(const QUrl& address) { opened.push_back(addr
 
 QRect RecordingServices::DesktopRect() { return desktop; }
 
-QMargins RecordingServices::ExpectedFrameMargins(const QWidget& /*window*/) { return frameMargins; }
+void RecordingServices::AskFrameMargins(Qt::WindowFlags /*flags*/) {}
+
+QMargins RecordingServices::ExpectedFrameMargins() { return frameMargins; }
 
 QAction* RecordingServices::TrackPopupMenu(QMenu& menu, QPoint screenPoint) {
     menuPoints.push_back(screenPoint);

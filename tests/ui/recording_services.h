@@ -17,7 +17,8 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
-    QMargins ExpectedFrameMargins(const QWidget& window) override;
+    void AskFrameMargins(Qt::WindowFlags flags) override;
+    QMargins ExpectedFrameMargins() override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;
 
