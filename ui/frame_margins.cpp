@@ -68,8 +68,8 @@ bool RequestFrameExtents(xcb_connection_t* connection, xcb_window_t window) {
 }
 
 // The window manager's estimate in _NET_FRAME_EXTENTS, once it has set it.
-std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window) {
-    const auto answer = Property(connection, window, Atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents) {
+    const auto answer = Property(connection, window, extents, XCB_ATOM_CARDINAL, 4);
     if (!answer || xcb_get_property_value_length(answer.get()) != 16) return std::nullopt;
     // left, right, top, bottom
     const auto* sides = static_cast<const std::uint32_t*>(xcb_get_property_value(answer.get()));
@@ -93,27 +93,28 @@ FrameMarginsQuestion::FrameMarginsQuestion(Qt::WindowFlags flags) : probe_(std::
     pixel.fill(Qt::transparent);
     probe_->setWindowIcon(QIcon(pixel));
     const WId id = probe_->winId();
-    if (xcb_connection_t* connection = X11Connection()) {
-        askedX11_ = RequestFrameExtents(connection, static_cast<xcb_window_t>(id));
-        asked_ = std::chrono::steady_clock::now();
+    xcb_connection_t* connection = X11Connection();
+    if (connection && RequestFrameExtents(connection, static_cast<xcb_window_t>(id))) {
+        giveUp_ = std::chrono::steady_clock::now() + kAnswerTimeout;
     }
 }
 
 FrameMarginsQuestion::~FrameMarginsQuestion() = default;
 
 QMargins FrameMarginsQuestion::Answer() {
-    if (!askedX11_) {
+    xcb_connection_t* connection = X11Connection();
+    if (!connection) {
         // Other platforms know their frame, if at all, once the native window exists.
         const QWindow* handle = probe_->windowHandle();
-        return handle && !X11Connection() ? handle->frameMargins() : QMargins();
+        return handle ? handle->frameMargins() : QMargins();
     }
-    xcb_connection_t* connection = X11Connection();
+    if (!giveUp_) return {};
     const auto window = static_cast<xcb_window_t>(probe_->winId());
-    const auto giveUp = asked_ + kAnswerTimeout;
+    const xcb_atom_t extentsAtom = Atom(connection, "_NET_FRAME_EXTENTS");
     do {
-        if (const auto extents = FrameExtents(connection, window)) return *extents;
+        if (const auto extents = FrameExtents(connection, window, extentsAtom)) return *extents;
         std::this_thread::sleep_for(kPollInterval);
-    } while (std::chrono::steady_clock::now() < giveUp);
+    } while (std::chrono::steady_clock::now() < *giveUp_);
     return {};
 }
 

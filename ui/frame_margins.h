@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 class QWidget;
 
@@ -27,8 +28,8 @@ private:
     // An unshown stand-in of the same kind: a created window would no longer be placed by its
     // frame's corner before it is shown.
     std::unique_ptr<QWidget> probe_;
-    bool askedX11_ = false;
-    std::chrono::steady_clock::time_point asked_;
+    // Set when an X11 window manager was asked: how long its answer is waited for.
+    std::optional<std::chrono::steady_clock::time_point> giveUp_;
 };
 
 }  // namespace orvel
