@@ -6,6 +6,7 @@
 #include "dialog/product.h"
 #include "dialog/typed_input.h"
 #include "dialog/view_notifier.h"
+#include "dialog/window_texts.h"
 #include "dialog/window_view.h"
 #include "engine/typed_text.h"
 #include "engine/unicode_text.h"
@@ -187,8 +188,29 @@ void WindowLogic::OnModalBoxClosed() {
 
 void WindowLogic::ComputeWaitingExpression() {
     if (!waitingExpression_) return;
-    view_.SetExpressionText(AsTyped(*std::exchange(waitingExpression_, std::nullopt)));
-    OnResultCommand();
+    const std::u16string expression = *std::exchange(waitingExpression_, std::nullopt);
+    if (const auto kept = OnPaste(expression, 0)) {
+        view_.SetExpressionText(*kept);
+        OnResultCommand();
+    }
+}
+
+std::optional<std::u16string> WindowLogic::OnPaste(std::u16string_view pasted, std::size_t kept) {
+    // Kept as typed, a text shrinks to half at most (CR LF pairs), blanks at its ends aside: one
+    // longer than that is refused before it is made over.
+    if (kept + pasted.size() <= 2 * expressionCapacity_) {
+        std::u16string typed = AsTyped(pasted);
+        if (kept + typed.size() <= expressionCapacity_) return typed;
+    }
+    OnPasteTooLong();
+    return std::nullopt;
+}
+
+void WindowLogic::OnPasteTooLong() {
+    // Said where hints are said; the expression box keeps its text and selection.
+    const WindowTextKind kind = WindowTextKind::PasteTooLong;
+    view_.ShowResult({Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {}});
+    view_.Beep();
 }
 
 void WindowLogic::OnClose() {

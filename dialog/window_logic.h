@@ -1,11 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialog/expression_history.h"
 #include "dialog/translation.h"
 #include "engine/hint.h"
+#include "engine/request.h"
 #include "engine/settings.h"
 #include "state/history_file.h"
 #include "state/state_file.h"
@@ -54,6 +57,17 @@ public:
     // A box or menu open over the window has closed and its loop ended.
     void OnModalBoxClosed();
 
+    // A paste into the expression box, beside kept units of the box's text (all but the selection
+    // it replaces): the text as the box keeps it, or nothing when the box would then hold more than
+    // it takes; then the box stays as it was, the result box says so and the beep sounds.
+    std::optional<std::u16string> OnPaste(std::u16string_view pasted, std::size_t kept);
+    // The box refused a change for its length (a drop, a key typed into a full box): the result
+    // box says so, with the beep.
+    void OnPasteTooLong();
+    // The most UTF-16 units the expression box takes and still answers at once; the engine's
+    // bound until set.
+    void SetExpressionCapacity(std::size_t units) { expressionCapacity_ = units; }
+
     // Close (and the end of the session): saves the state and the kept history; the window then
     // closes as usual.
     void OnClose();
@@ -86,6 +100,7 @@ private:
     HistoryFile historyFile_;
     bool keepHistory_ = true;
     Translation translation_;
+    std::size_t expressionCapacity_ = kMaxExpressionLength;
 };
 
 }  // namespace orvel

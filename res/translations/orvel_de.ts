@@ -142,6 +142,10 @@
         <translation>, %s ausgewählt</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Zu lang zum Einfügen</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Im Vordergrund: ein / aus</translation>
     </message>

@@ -142,6 +142,10 @@
         <translation>, выделено: %s</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Слишком длинная вставка</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Поверх окон: да / нет</translation>
     </message>

@@ -12,6 +12,7 @@
 #include "orvel_process.h"
 #include "state/wide_text_windows.h"
 #include "state_test_support.h"
+#include "win32/expression_box_capacity.h"
 #include "win32/resource_ids.h"
 
 namespace orvel::test {
@@ -229,6 +230,27 @@ void CopyToClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A sum of exactly length characters: "11+1+1...", with one more '1' when length is odd.
+std::wstring SumOf(std::size_t length) {
+    std::wstring sum = L"11";
+    while (sum.size() + 1 < length) sum += L"+1";
+    if (sum.size() < length) sum += L'1';
+    return sum;
+}
+
 // The text as the context menu's Paste (and Ctrl+V) pastes it into the empty expression box.
 void Paste(OrvelProcess& orvel, const std::wstring& text) {
     orvel.SetText(IDC_EXPRESSION, L"");
@@ -238,17 +260,15 @@ void Paste(OrvelProcess& orvel, const std::wstring& text) {
 
 TEST_F(WindowTest, PastedTextComputesAsItReads) {
     OrvelProcess orvel(program_);
-    // Past the 30,000 characters an edit box takes by default under Wine. Wine's edit box lays out
-    // a long line slowly (minutes for 400,002 characters), so the long paste is the Qt window's.
-    std::wstring sum = L"11";
-    while (sum.size() < 40002) sum += L"+1";
+    // As long as the box takes.
+    const std::wstring sum = SumOf(kExpressionBoxCapacity);
     struct Case {
         std::wstring pasted;
         std::wstring kept;
         const wchar_t* shown;
     };
     const Case cases[] = {
-        {sum, sum, L"20011"},
+        {sum, sum, L"5010"},
         {L"6*7\r\n", L"6*7", L"42"},
         {L"2\u00a0000*3", L"2 000*3", L"6000"},
         {L"2\u202f000*3", L"2 000*3", L"6000"},
@@ -267,6 +287,27 @@ TEST_F(WindowTest, PastedTextComputesAsItReads) {
     orvel.SetText(IDC_EXPRESSION, L"");
     for (wchar_t typed : {L'2', L'\u00d7', L'3', L'\u2212', L'1', L'\u00a0'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2*3-1 "; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+}
+
+// A paste past what the box takes is refused whole: the box and the clipboard stay as they were
+// and the result box says so; so does a key typed into a full box.
+TEST_F(WindowTest, PasteBeyondTheBoxesBoundIsRefusedWhole) {
+    OrvelProcess orvel(program_);
+    const std::wstring sum = SumOf(kExpressionBoxCapacity - 1);
+    orvel.SetText(IDC_EXPRESSION, L"1+");
+    SendMessageW(orvel.Control(IDC_EXPRESSION), EM_SETSEL, 2, 2);
+    CopyToClipboard(sum);
+    SendMessageW(orvel.Control(IDC_EXPRESSION), WM_PASTE, 0, 0);
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"1+");
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"Too long to paste");
+    EXPECT_EQ(ClipboardText(), sum);
+
+    orvel.SetText(IDC_RESULT_BOX, L"");
+    orvel.SetText(IDC_EXPRESSION, SumOf(kExpressionBoxCapacity));
+    SendMessageW(orvel.Control(IDC_EXPRESSION), EM_SETSEL, kExpressionBoxCapacity, kExpressionBoxCapacity);
+    orvel.TypeCharacter(IDC_EXPRESSION, L'1');
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"Too long to paste"; }));
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), SumOf(kExpressionBoxCapacity));
 }
 
 TEST_F(WindowTest, BoxesAndWindowFitALargeFont) {
