@@ -124,11 +124,21 @@ void WindowLogic::OnEscape() {
 }
 
 void WindowLogic::OnRecallPrevious() {
-    if (const auto text = history_.Previous(view_.ExpressionText())) view_.SetExpressionText(*text);
+    if (const auto text = history_.Previous(view_.ExpressionText())) Recall(*text);
 }
 
 void WindowLogic::OnRecallNext() {
-    if (const auto text = history_.Next()) view_.SetExpressionText(*text);
+    if (const auto text = history_.Next()) Recall(*text);
+}
+
+void WindowLogic::Recall(const std::u16string& text) {
+    // A kept line may be longer than this box takes (kept by the other window, or before the
+    // bound): it is passed over with a word, as a paste would be.
+    if (text.size() > expressionCapacity_) {
+        OnPasteTooLong();
+        return;
+    }
+    view_.SetExpressionText(text);
 }
 
 void WindowLogic::OnCommand(int commandId) {

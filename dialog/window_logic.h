@@ -89,6 +89,8 @@ private:
     // Selects the hint's range of text in the expression box and focuses it; the selected text.
     std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);
     void ComputeWaitingExpression();
+    // A recalled expression into the box.
+    void Recall(const std::u16string& text);
 
     WindowView& view_;
     StateFile stateFile_;

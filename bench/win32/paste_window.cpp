@@ -1,9 +1,9 @@
 // Pastes sums of the given lengths ("11+1+1...", one more '1' when odd) into the real orvel.exe
 // window, one fresh start each, as its context menu's Paste does, then presses Enter and closes
-// the window. Prints a line each: characters, paste ms and its processor ms, Enter ms and its
-// processor ms (each until the boxes have painted what it leads to), close ms, the program's peak
-// memory in MB and what the result box says (after the paste when that refused the text, else
-// after Enter); the clipboard is checked to be as it was.
+// the window. Prints a line each: characters, paste ms, Enter ms (each until the boxes have painted
+// what it leads to), close ms, the program's peak memory in MB and what the result box says (after
+// the paste when that refused the text, else after Enter); the clipboard is checked to be as it
+// was. Wine tells no other process's processor time.
 // Usage: paste_window ORVEL.exe CHARACTERS...
 #include <windows.h>
 #include <psapi.h>
@@ -12,20 +12,12 @@
 #include <cstdlib>
 #include <string>
 
+#include "visible_dialog.h"
+
 namespace {
 
 constexpr int kExpressionBox = 1000;
 constexpr int kResultBox = 1001;
-
-HWND VisibleDialogOf(DWORD processId) {
-    HWND candidate = nullptr;
-    while ((candidate = FindWindowExW(nullptr, candidate, L"#32770", L"Orvel")) != nullptr) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(candidate, &owner);
-        if (owner == processId && IsWindowVisible(candidate)) return candidate;
-    }
-    return nullptr;
-}
 
 double Now() {
     LARGE_INTEGER frequency, now;
@@ -46,19 +38,6 @@ bool CopyToClipboard(const std::wstring& text) {
     return set;
 }
 
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = locked;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
 std::wstring TextOf(HWND control) {
     std::wstring text(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
@@ -68,16 +47,6 @@ std::wstring TextOf(HWND control) {
 // The boxes' paint of what the last message changed, done before this returns.
 void Painted(HWND window) {
     for (int id : {kExpressionBox, kResultBox}) SendMessageW(GetDlgItem(window, id), WM_PAINT, 0, 0);
-}
-
-// The processor time the process has used so far, which a busy machine hardly changes.
-double ProcessorMilliseconds(HANDLE process) {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(process, &created, &exited, &kernel, &user);
-    const auto ticks = [](const FILETIME& time) {
-        return static_cast<double>((static_cast<unsigned long long>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
-    };
-    return (ticks(kernel) + ticks(user)) / 1e4;
 }
 
 int PasteOnce(const std::wstring& program, long characters) {
@@ -106,14 +75,14 @@ int PasteOnce(const std::wstring& program, long characters) {
         std::fputs("cannot set the clipboard\n", stderr);
         return 1;
     }
+    // Any write to the clipboard counts it up.
+    const DWORD clipboard = GetClipboardSequenceNumber();
     HWND box = GetDlgItem(window, kExpressionBox);
     HWND resultBox = GetDlgItem(window, kResultBox);
     const double pasteStart = Now();
-    const double pasteProcessorStart = ProcessorMilliseconds(process.hProcess);
     SendMessageW(box, WM_PASTE, 0, 0);
     Painted(window);
     const double computeStart = Now();
-    const double computeProcessorStart = ProcessorMilliseconds(process.hProcess);
     // A refused paste says so in the result box.
     const std::wstring refused = TextOf(resultBox);
     // Enter, through the window's message loop as a typed key goes; handled once the result box
@@ -123,7 +92,6 @@ int PasteOnce(const std::wstring& program, long characters) {
     for (int tries = 0; tries < 600000 && TextOf(resultBox) == refused; ++tries) Sleep(1);
     Painted(window);
     const double closeStart = Now();
-    const double closeProcessorStart = ProcessorMilliseconds(process.hProcess);
     const std::wstring shown = refused.empty() ? TextOf(resultBox) : refused;
     PROCESS_MEMORY_COUNTERS memory{};
     memory.cb = sizeof memory;
@@ -133,11 +101,10 @@ int PasteOnce(const std::wstring& program, long characters) {
     const double end = Now();
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    std::printf("%ld %.0f %.0f %.0f %.0f %.0f %.1f %ls%s\n", characters, computeStart - pasteStart,
-                computeProcessorStart - pasteProcessorStart, closeStart - computeStart,
-                closeProcessorStart - computeProcessorStart, end - closeStart,
+    std::printf("%ld %.0f %.0f %.0f %.1f %ls%s\n", characters, computeStart - pasteStart, closeStart - computeStart,
+                end - closeStart,
                 static_cast<double>(memory.PeakWorkingSetSize) / (1024 * 1024), shown.c_str(),
-                ClipboardText() == sum ? "" : " (clipboard changed)");
+                GetClipboardSequenceNumber() == clipboard ? "" : " (clipboard changed)");
     std::fflush(stdout);
     return 0;
 }

@@ -1,5 +1,5 @@
-// A paste, or a start's expression, longer than the expression box takes: refused whole with a
-// word in the result box, never cut; one that fits comes in as typed.
+// A paste, a start's expression or a recalled one longer than the expression box takes: refused
+// whole with a word in the result box, never cut; one that fits comes in as typed.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -75,6 +75,29 @@ TEST_F(PasteTest, AStartsExpressionTooLongForTheBoxIsRefusedNotComputed) {
     window.OnSummon(u"1+1+1+1+1");
     EXPECT_EQ(view.expression, u"1+1+1+1+1");
     EXPECT_EQ(view.result, u"5");
+}
+
+// A kept expression longer than the box takes (from the other window, or kept before the bound)
+// is passed over with a word; Up goes on to the next one.
+TEST_F(PasteTest, ARecalledExpressionTooLongForTheBoxIsPassedOver) {
+    WindowLogic& window = Start();
+    for (const std::u16string expression : {u"1+1", u"1+1+1+1+1+1", u"2+2"}) {
+        view.Type(expression);
+        window.OnResultCommand();
+    }
+    window.SetExpressionCapacity(kCapacity);
+    Prepare(u"", u"4");
+    window.OnRecallPrevious();
+    EXPECT_EQ(view.expression, u"2+2");
+    window.OnRecallPrevious();
+    EXPECT_EQ(view.expression, u"2+2");
+    EXPECT_EQ(view.result, u"Too long to paste");
+    EXPECT_EQ(view.beeps, 1);
+    window.OnRecallPrevious();
+    EXPECT_EQ(view.expression, u"1+1");
+    window.OnRecallNext();
+    EXPECT_EQ(view.result, u"Too long to paste");
+    EXPECT_EQ(view.expression, u"1+1");
 }
 
 }  // namespace
