@@ -265,10 +265,10 @@ TEST_F(WindowTest, PastedTextComputesAsItReads) {
     struct Case {
         std::wstring pasted;
         std::wstring kept;
-        const wchar_t* shown;
+        std::wstring shown;
     };
     const Case cases[] = {
-        {sum, sum, L"5010"},
+        {sum, sum, std::to_wstring(11 + (kExpressionBoxCapacity - 2) / 2)},
         {L"6*7\r\n", L"6*7", L"42"},
         {L"2\u00a0000*3", L"2 000*3", L"6000"},
         {L"2\u202f000*3", L"2 000*3", L"6000"},
