@@ -6,6 +6,7 @@
 #include "dialog/product.h"
 #include "dialog/typed_input.h"
 #include "dialog/view_notifier.h"
+#include "dialog/window_texts.h"
 #include "dialog/window_view.h"
 #include "engine/typed_text.h"
 #include "engine/unicode_text.h"
@@ -17,7 +18,7 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
     : view_(view),
       stateFile_(std::move(stateFile)),
       settings_(DefaultState().settings),
-      historyFile_(stateFile_.savePath()) {}
+      historyFile_(stateFile_.savePath(), ExpressionHistory::kMaxEntries) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
@@ -33,7 +34,13 @@ void WindowLogic::LoadHistory() {
     keepHistory_ = historyFile_.IsKept();
     view_.ShowMenuCheck(kKeepHistoryCommand, keepHistory_);
     if (keepHistory_) {
-        history_.Restore(historyFile_.Load(ExpressionHistory::kMaxEntries));
+        const LoadedHistory loaded = historyFile_.Load();
+        history_.Restore(loaded.entries);
+        // Said once, where hints show: the file the user froze or Orvel cannot keep whole stays.
+        if (loaded.leftAsItIs) {
+            const WindowTextKind kind = WindowTextKind::HistoryNotKept;
+            view_.ShowResult({Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {}});
+        }
     } else {
         // A switch-off stopped before it removed the file finishes here.
         historyFile_.SwitchOff();

@@ -14,6 +14,7 @@ enum class WindowTextKind {
     WebLinkTooltip,   // followed by the address
     MailLinkTooltip,  // followed by the mail address
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
+    HistoryNotKept,   // the history file is left as it is
 };
 
 // The text as the user reads it in English, UTF-8.

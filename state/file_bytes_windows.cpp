@@ -1,6 +1,8 @@
 #include "state/file_bytes.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -82,11 +84,31 @@ HANDLE CreateNewFileBeside(const std::wstring& path, std::wstring& newPath) {
     static std::atomic<unsigned> saves{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         newPath = NewFilePrefix(path) + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(saves++);
-        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
+        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, FILE_SHARE_READ, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
+}
+
+// The old file's access list becomes the open file's, as replacing a file in place keeps it: a
+// file the user closed to others or shared stays so. A list inherited from the folder is taken
+// from the folder again. True also when there is no old file.
+bool TakeAccessList(HANDLE file, const std::wstring& oldPath) {
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read = GetNamedSecurityInfoW(oldPath.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                             nullptr, &list, nullptr, &descriptor);
+    if (read == ERROR_FILE_NOT_FOUND || read == ERROR_PATH_NOT_FOUND) return true;
+    if (read != ERROR_SUCCESS) return false;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool isProtected = GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
+    const SECURITY_INFORMATION which =
+        DACL_SECURITY_INFORMATION | (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const bool taken = SetSecurityInfo(file, SE_FILE_OBJECT, which, nullptr, nullptr, list, nullptr) == ERROR_SUCCESS;
+    LocalFree(descriptor);
+    return taken;
 }
 
 // Gives the open file the name path, replacing the file there. A file that is open cannot be
@@ -143,15 +165,24 @@ bool RemoveFile(const std::string& path) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+bool IsReadOnlyFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WideFileName(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A new file takes the access list its folder passes on, as any file made there: in %APPDATA% the
+// user's alone, beside a portable copy what that folder allows. So access asks nothing more here.
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess /*access*/,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (IsReadOnlyFile(path)) return false;
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);
     std::wstring newPath;
     FileHandle file(CreateNewFileBeside(widePath, newPath));
     if (!file.valid()) return false;
     afterStep(SaveStep::Created);
-    const bool written = WriteAll(file.get(), bytes);
+    const bool written = TakeAccessList(file.get(), widePath) && WriteAll(file.get(), bytes);
     if (written) afterStep(SaveStep::Written);
     const bool flushed = written && FlushFileBuffers(file.get());
     if (flushed) afterStep(SaveStep::Flushed);

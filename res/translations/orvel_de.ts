@@ -142,6 +142,10 @@
         <translation>, %s ausgewählt</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>Verlauf nicht gespeichert</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Im Vordergrund: ein / aus</translation>
     </message>

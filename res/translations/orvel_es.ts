@@ -142,6 +142,10 @@
         <translation>, %s seleccionado</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>Historial no guardado</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Siempre visible: sí / no</translation>
     </message>

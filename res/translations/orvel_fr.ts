@@ -142,6 +142,10 @@
         <translation>, %s sélectionné</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>Historique non conservé</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Premier plan : oui / non</translation>
     </message>

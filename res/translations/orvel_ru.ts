@@ -142,6 +142,10 @@
         <translation>, выделено: %s</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>История не сохраняется</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Поверх окон: да / нет</translation>
     </message>
