@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 #include <gtest/gtest.h>
 
+#include "read_only_files.h"
 #include "save_state_fixture.h"
 #include "state/history_file.h"
 #include "state/xdg_config_folder.h"
@@ -150,33 +150,17 @@ INSTANTIATE_TEST_SUITE_P(Modes, SavedModeTest,
                                          ModeCase{"new files under a strict umask", std::nullopt, 027, 0640, 0600}),
                          [](const testing::TestParamInfo<ModeCase>& info) { return TestName(info.param.situation); });
 
-// A file the user made read-only stays as it is, byte for byte and mode for mode, and the history
-// load says so; the folder holds nothing new.
+// A file the user made read-only stays as it is, mode for mode.
 TEST(ReadOnlyFileTest, IsLeftAsItIs) {
     for (const mode_t mode : {0444, 0400, 0555}) {
         TempFolder folder;
-        const std::string statePath = folder / "dataclc.dat";
-        const std::string historyPath = folder / "orvel-history.txt";
-        WriteFile(statePath, OldStateFile());
-        WriteFile(historyPath, "1+1\n");
-        ASSERT_EQ(chmod(statePath.c_str(), mode), 0);
-        ASSERT_EQ(chmod(historyPath.c_str(), mode), 0);
-
-        StateFile stateFile(statePath);
-        WindowState state = DefaultState().window;
-        EXPECT_FALSE(stateFile.SaveState(state, CalcSettings{}, Rect{1, 2, 3, 4}));
-        const HistoryFile history(statePath, 1000);
-        const LoadedHistory loaded = history.Load();
-        EXPECT_TRUE(loaded.leftAsItIs);
-        EXPECT_EQ(loaded.entries, std::vector<std::u16string>{u"1+1"});
-        EXPECT_FALSE(history.Save({u"1+1", u"2+2"}));
-        EXPECT_FALSE(history.Save({}));
-
-        EXPECT_EQ(ReadFile(statePath), OldStateFile());
-        EXPECT_EQ(ReadFile(historyPath), "1+1\n");
-        EXPECT_EQ(ModeOf(statePath), mode);
-        EXPECT_EQ(ModeOf(historyPath), mode);
-        EXPECT_EQ(folder.Listing(), "dataclc.dat orvel-history.txt");
+        WriteFilesToFreeze(folder);
+        for (const char* name : {"dataclc.dat", "orvel-history.txt"}) {
+            ASSERT_EQ(chmod((folder / name).c_str(), mode), 0);
+        }
+        ExpectReadOnlyFilesLeftAsTheyAre(folder);
+        EXPECT_EQ(ModeOf(folder / "dataclc.dat"), mode);
+        EXPECT_EQ(ModeOf(folder / "orvel-history.txt"), mode);
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <gtest/gtest.h>
 
+#include "read_only_files.h"
 #include "save_state_fixture.h"
 #include "state/history_file.h"
 #include "state/wide_text_windows.h"
@@ -55,32 +55,18 @@ TEST_F(SaveStateTest, FileHeldByAnotherProgramLeavesTheOldFileByteForByte) {
     EXPECT_EQ(folder_.Listing(), "dataclc.dat");
 }
 
-// The read-only attribute freezes a file: saves leave it as it is, and the history load says so.
+// The read-only attribute freezes a file, and stays on it.
 TEST(ReadOnlyFileTest, IsLeftAsItIs) {
     TempFolder folder;
-    const std::string statePath = folder / "dataclc.dat";
-    const std::string historyPath = folder / "orvel-history.txt";
-    WriteFile(statePath, OldStateFile());
-    WriteFile(historyPath, "1+1\n");
-    for (const std::string& path : {statePath, historyPath}) {
-        ASSERT_TRUE(SetFileAttributesW(WidenUtf8(path).c_str(), FILE_ATTRIBUTE_READONLY));
+    WriteFilesToFreeze(folder);
+    for (const char* name : {"dataclc.dat", "orvel-history.txt"}) {
+        ASSERT_TRUE(SetFileAttributesW(WidenUtf8(folder / name).c_str(), FILE_ATTRIBUTE_READONLY));
     }
-    StateFile stateFile(statePath);
-    WindowState state = DefaultState().window;
-    EXPECT_FALSE(stateFile.SaveState(state, CalcSettings{}, Rect{1, 2, 3, 4}));
-    const HistoryFile history(statePath, 1000);
-    const LoadedHistory loaded = history.Load();
-    EXPECT_TRUE(loaded.leftAsItIs);
-    EXPECT_EQ(loaded.entries, std::vector<std::u16string>{u"1+1"});
-    EXPECT_FALSE(history.Save({u"1+1", u"2+2"}));
-
-    EXPECT_EQ(ReadFile(statePath), OldStateFile());
-    EXPECT_EQ(ReadFile(historyPath), "1+1\n");
-    EXPECT_EQ(folder.Listing(), "dataclc.dat orvel-history.txt");
-    for (const std::string& path : {statePath, historyPath}) {
-        const std::wstring wide = WidenUtf8(path);
-        EXPECT_TRUE(GetFileAttributesW(wide.c_str()) & FILE_ATTRIBUTE_READONLY);
-        SetFileAttributesW(wide.c_str(), FILE_ATTRIBUTE_NORMAL);
+    ExpectReadOnlyFilesLeftAsTheyAre(folder);
+    for (const char* name : {"dataclc.dat", "orvel-history.txt"}) {
+        const std::wstring path = WidenUtf8(folder / name);
+        EXPECT_TRUE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY);
+        SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 
