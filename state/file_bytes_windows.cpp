@@ -84,17 +84,18 @@ HANDLE CreateNewFileBeside(const std::wstring& path, std::wstring& newPath) {
     static std::atomic<unsigned> saves{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         newPath = NewFilePrefix(path) + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(saves++);
-        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE | WRITE_DAC, FILE_SHARE_READ, nullptr,
+        const HANDLE file = CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ, nullptr,
                                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
     }
     return INVALID_HANDLE_VALUE;
 }
 
-// The old file's access list becomes the open file's, as replacing a file in place keeps it: a
-// file the user closed to others or shared stays so. A list inherited from the folder is taken
-// from the folder again. True also when there is no old file.
-bool TakeAccessList(HANDLE file, const std::wstring& oldPath) {
+// The old file's access list becomes the new file's, as replacing a file in place keeps it: a
+// file the user closed to others or shared stays so. Set by name, so that what the old list
+// inherited is inherited again from the folder, not copied as the file's own. The list is not
+// subject to the new file's sharing. True also when there is no old file.
+bool TakeAccessList(const std::wstring& newPath, const std::wstring& oldPath) {
     PACL list = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     const DWORD read = GetNamedSecurityInfoW(oldPath.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
@@ -106,7 +107,9 @@ bool TakeAccessList(HANDLE file, const std::wstring& oldPath) {
     const bool isProtected = GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
     const SECURITY_INFORMATION which =
         DACL_SECURITY_INFORMATION | (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
-    const bool taken = SetSecurityInfo(file, SE_FILE_OBJECT, which, nullptr, nullptr, list, nullptr) == ERROR_SUCCESS;
+    std::wstring name = newPath;
+    const bool taken =
+        SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, which, nullptr, nullptr, list, nullptr) == ERROR_SUCCESS;
     LocalFree(descriptor);
     return taken;
 }
@@ -182,7 +185,7 @@ bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAc
     FileHandle file(CreateNewFileBeside(widePath, newPath));
     if (!file.valid()) return false;
     afterStep(SaveStep::Created);
-    const bool written = TakeAccessList(file.get(), widePath) && WriteAll(file.get(), bytes);
+    const bool written = TakeAccessList(newPath, widePath) && WriteAll(file.get(), bytes);
     if (written) afterStep(SaveStep::Written);
     const bool flushed = written && FlushFileBuffers(file.get());
     if (flushed) afterStep(SaveStep::Flushed);

@@ -55,7 +55,8 @@ bool HistoryFile::Save(const std::deque<std::u16string>& entries) const {
 void HistoryFile::SwitchOff() const {
     if (path_.empty()) return;
     if (!PathExists(switchOffPath_)) ReplaceFileBytes(switchOffPath_, kSwitchOffText);
-    RemoveFile(path_);
+    // A file the user made read-only stays, as saves leave it.
+    if (!IsReadOnlyFile(path_)) RemoveFile(path_);
 }
 
 void HistoryFile::SwitchOn() const {

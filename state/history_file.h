@@ -34,8 +34,9 @@ public:
     // did not take. A new file is the user's alone; an old one keeps its permissions. False, with
     // the old file untouched, on any failure and when the file is left as it is.
     bool Save(const std::deque<std::u16string>& entries) const;
-    // Keeping off: the switch-off file is written first, then the history file removed, so that a
-    // stop between the two still leaves the history off. Keeping on: the switch-off file goes.
+    // Keeping off: the switch-off file is written first, then the history file removed (unless it
+    // is read-only), so that a stop between the two still leaves the history off. Keeping on: the
+    // switch-off file goes.
     void SwitchOff() const;
     void SwitchOn() const;
     // Removes what saves cut short left beside either file; once at start.

@@ -247,6 +247,12 @@ TEST_F(HistoryTest, AReadOnlyFileIsLeftAsItIsAndTheWindowSaysSo) {
     EXPECT_EQ(Recalled(restarted), std::vector<std::string>{"6*7"});
     EXPECT_EQ(ReadFile(historyPath), "6*7\n");
     EXPECT_EQ(folder.Listing(), "dataclc.dat orvel-history.txt");
+    // Keeping off leaves it too; kept again, it comes back.
+    restarted.OnCommand(kKeepHistoryCommand);
+    EXPECT_EQ(Recalled(Restart()), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(historyPath), "6*7\n");
+    logic->OnCommand(kKeepHistoryCommand);
+    EXPECT_EQ(Recalled(Restart()), std::vector<std::string>{"6*7"});
     std::filesystem::permissions(historyPath, perms::owner_write, std::filesystem::perm_options::add);
 }
 
