@@ -18,7 +18,7 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
     : view_(view),
       stateFile_(std::move(stateFile)),
       settings_(DefaultState().settings),
-      historyFile_(stateFile_.savePath()) {}
+      historyFile_(stateFile_.savePath(), ExpressionHistory::kMaxEntries) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
@@ -34,7 +34,13 @@ void WindowLogic::LoadHistory() {
     keepHistory_ = historyFile_.IsKept();
     view_.ShowMenuCheck(kKeepHistoryCommand, keepHistory_);
     if (keepHistory_) {
-        history_.Restore(historyFile_.Load(ExpressionHistory::kMaxEntries));
+        const LoadedHistory loaded = historyFile_.Load();
+        history_.Restore(loaded.entries);
+        // Said once, where hints show: the file the user froze or Orvel cannot keep whole stays.
+        if (loaded.leftAsItIs) {
+            const WindowTextKind kind = WindowTextKind::HistoryNotKept;
+            view_.ShowResult({Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {}});
+        }
     } else {
         // A switch-off stopped before it removed the file finishes here.
         historyFile_.SwitchOff();

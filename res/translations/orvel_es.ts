@@ -146,6 +146,10 @@
         <translation>Demasiado largo para pegar</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>Historial no guardado</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Siempre visible: sí / no</translation>
     </message>

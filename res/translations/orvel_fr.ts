@@ -146,6 +146,10 @@
         <translation>Trop long pour être collé</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>Historique non conservé</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Premier plan : oui / non</translation>
     </message>

@@ -146,6 +146,10 @@
         <translation>Слишком длинная вставка</translation>
     </message>
     <message>
+        <source>History not kept</source>
+        <translation>История не сохраняется</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Поверх окон: да / нет</translation>
     </message>

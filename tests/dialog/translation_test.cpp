@@ -50,7 +50,8 @@ std::vector<SourceText> TableTexts() {
     for (const WindowTextKind kind : {WindowTextKind::TopToggleTooltip, WindowTextKind::ResultButtonTooltip,
                                       WindowTextKind::ContactLinkTooltip, WindowTextKind::HomeLinkTooltip,
                                       WindowTextKind::AboutCaption, WindowTextKind::HintSelection,
-                                      WindowTextKind::PasteTooLong}) {
+                                      WindowTextKind::PasteTooLong,
+                                      WindowTextKind::HistoryNotKept}) {
         texts.push_back({std::string(WindowTextContext(kind)), std::string(WindowText(kind))});
     }
     return texts;

@@ -509,22 +509,44 @@ TEST_F(WindowTest, TheHistoryComesBackAfterARestartAndItsMenuItemsLast) {
 TEST_F(WindowTest, AnyHistoryFileStartsTheWindowAsUsual) {
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
-    const std::string hostile[] = {
-        binary + "\n6*7\n",
-        std::string(8'000'000, '7') + "\n6*7",
-        "2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\r\n",
+    // The lines that are no entries stay, as they stood, before the entries.
+    const struct {
+        std::string content;
+        std::string saved;
+    } hostile[] = {
+        {binary + "\n6*7\n", binary + "\n6*7\n2+3\n"},
+        {std::string(8'000'000, '7') + "\n6*7", std::string(8'000'000, '7') + "\n6*7\n2+3\n"},
+        {"2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\r\n", "2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\n2+3\n"},
     };
-    for (const std::string& content : hostile) {
-        SCOPED_TRACE(content.size());
-        WriteFile(HistoryPath(), content);
+    for (const auto& file : hostile) {
+        SCOPED_TRACE(file.content.size());
+        WriteFile(HistoryPath(), file.content);
         OrvelProcess orvel(program_);
         EXPECT_TRUE(IsWindowVisible(orvel.window()));
         EXPECT_EQ(RecallPrevious(orvel), L"6*7");
         EXPECT_EQ(RecallPrevious(orvel), L"6*7");  // the only whole line
         EXPECT_EQ(Compute(orvel, L"2+3"), L"5");
         EXPECT_EQ(orvel.Close(), 0u);
-        EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n2+3\n");
+        EXPECT_TRUE(ReadFile(HistoryPath()) == file.saved);
     }
+}
+
+// A history file with the read-only attribute stays as it is, and the window says so at start.
+TEST_F(WindowTest, AReadOnlyHistoryFileIsLeftAsItIs) {
+    WriteFile(HistoryPath(), "6*7\n");
+    const std::wstring path = WidenUtf8(HistoryPath());
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        OrvelProcess orvel(program_);
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"History not kept");
+        EXPECT_EQ(RecallPrevious(orvel), L"6*7");
+        EXPECT_EQ(Compute(orvel, L"2+3"), L"5");
+        orvel.Command(kClearHistoryCommand);
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n");
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(WindowTest, FontDialogOpensOverTheWindowAndCancelChangesNothing) {
