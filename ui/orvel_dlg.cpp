@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
 #include "dialog/product.h"
+#include "dialog/result_box_texts.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
@@ -22,6 +24,7 @@
 #include "ui/dialog_units.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
+#include "ui/result_box_width.h"
 #include "ui/typed_input_validator.h"
 #include "ui/user_language.h"
 #include "ui/platform_services.h"
@@ -241,11 +244,16 @@ void COrvelDlg::SetBoxFont(const FontDescription& font) {
     for (const auto& [control, place] : formPlaces_) places.push_back(ToRect(place));
     const int line = std::max(ui_->expressionBox->sizeHint().height(), ui_->resultBox->sizeHint().height());
     const int grown = GrowRows(places, line);
+    // The result box as wide as its widest hint or result, the window wider with it.
+    const auto resultBox = static_cast<std::size_t>(
+        std::ranges::find(formPlaces_, static_cast<QWidget*>(ui_->resultBox), &std::pair<QWidget*, QRect>::first) -
+        formPlaces_.begin());
+    const int wider = WidenBox(places, resultBox, BoxWidthFor(*ui_->resultBox, ResultBoxTexts(logic_.translation())));
     for (qsizetype i = 0; i < formPlaces_.size(); ++i) {
         const Rect& place = places[static_cast<std::size_t>(i)];
         formPlaces_[i].first->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
     }
-    setFixedSize(formSize_.width(), formSize_.height() + grown);
+    setFixedSize(formSize_.width() + wider, formSize_.height() + grown);
 }
 
 std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& current) {
