@@ -17,7 +17,9 @@ int FirstCharacterX(HWND box, WPARAM position) {
 // With the caret after its last character, the box has not scrolled its text.
 bool ShowsWhole(HWND box) {
     const int unscrolled = FirstCharacterX(box, 0);
-    return FirstCharacterX(box, static_cast<WPARAM>(GetWindowTextLengthW(box))) == unscrolled;
+    // GetWindowTextLength reads another program's edit control as empty.
+    const auto length = static_cast<WPARAM>(SendMessageW(box, WM_GETTEXTLENGTH, 0, 0));
+    return FirstCharacterX(box, length) == unscrolled;
 }
 
 }  // namespace
