@@ -1,26 +1,15 @@
 // The result box widened to its widest text, the form kept aligned around it.
-#include <array>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/control_columns.h"
+#include "form_places.h"
 
 namespace orvel::test {
 namespace {
 
-using Corners = std::vector<std::array<int, 4>>;
-
-Corners CornersOf(const std::vector<Rect>& controls) {
-    Corners corners;
-    for (const Rect& c : controls) corners.push_back({c.left, c.top, c.right, c.bottom});
-    return corners;
-}
-
-// The calculator's form at 8-point dialog units: expression box, result box, Result, "<", Menu.
-const std::vector<Rect> kForm = {
-    {48, 5, 366, 31}, {48, 36, 304, 62}, {312, 36, 366, 62}, {4, 5, 40, 31}, {4, 36, 40, 62}};
 constexpr std::size_t kResultBox = 1;
 
 struct WidenCase {
