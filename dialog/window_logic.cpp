@@ -58,7 +58,8 @@ void WindowLogic::CentreGrownWindow(const Rect& before) {
     const int wider = std::max(0, (after.right - after.left) - (before.right - before.left));
     const int taller = std::max(0, (after.bottom - after.top) - (before.bottom - before.top));
     const Point centred = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
-    if ((wider == 0 && taller == 0) || windowState_.position.x != centred.x || windowState_.position.y != centred.y) return;
+    const bool wasCentred = windowState_.position.x == centred.x && windowState_.position.y == centred.y;
+    if ((wider == 0 && taller == 0) || !wasCentred) return;
     Rect grown = windowState_.windowRect;
     grown.right += wider;
     grown.bottom += taller;

@@ -31,10 +31,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WidenCase{0, 0, CornersOf(kForm)},    // no text: never narrower than the form
                       WidenCase{200, 0, CornersOf(kForm)},  // a text the form fits
                       WidenCase{256, 0, CornersOf(kForm)},  // exactly as wide
-                      WidenCase{257, 1, {{48, 5, 367, 31}, {48, 36, 305, 62}, {313, 36, 367, 62}, {4, 5, 40, 31}, {4, 36, 40, 62}}},
+                      WidenCase{257, 1,
+                                {{48, 5, 367, 31}, {48, 36, 305, 62}, {313, 36, 367, 62}, {4, 5, 40, 31}, {4, 36, 40, 62}}},
                       WidenCase{600, 344,
                                 {{48, 5, 710, 31}, {48, 36, 648, 62}, {656, 36, 710, 62}, {4, 5, 40, 31}, {4, 36, 40, 62}}}),
-    [](const ::testing::TestParamInfo<WidenCase>& info) { return "width_" + std::to_string(info.param.width); });
+    [](const ::testing::TestParamInfo<WidenCase>& info) {
+        return "width_" + std::to_string(info.param.width);
+    });
 
 TEST(ControlColumnsTest, ABoxAtTheRightEdgeGrowsAlone) {
     // A box with nothing right of it, under a shorter control that stays.
