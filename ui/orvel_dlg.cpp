@@ -16,7 +16,6 @@
 #include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
 #include "dialog/product.h"
-#include "dialog/result_box_texts.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
@@ -248,7 +247,7 @@ void COrvelDlg::SetBoxFont(const FontDescription& font) {
     const auto resultBox = static_cast<std::size_t>(
         std::ranges::find(formPlaces_, static_cast<QWidget*>(ui_->resultBox), &std::pair<QWidget*, QRect>::first) -
         formPlaces_.begin());
-    const int wider = WidenBox(places, resultBox, BoxWidthFor(*ui_->resultBox, ResultBoxTexts(logic_.translation())));
+    const int wider = WidenBox(places, resultBox, ResultBoxWidth(*ui_->resultBox, logic_.translation()));
     for (qsizetype i = 0; i < formPlaces_.size(); ++i) {
         const Rect& place = places[static_cast<std::size_t>(i)];
         formPlaces_[i].first->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "dialog/result_box_texts.h"
 
 namespace orvel {
 
@@ -24,7 +27,7 @@ constexpr int kCaret = 1;
 
 }  // namespace
 
-int BoxWidthFor(const QLineEdit& box, const std::vector<std::u16string>& texts) {
+int ResultBoxWidth(const QLineEdit& box, const Translation& translation) {
     QStyleOptionFrame option;
     (box.*&StyleOptionOf::initStyleOption)(&option);
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
@@ -33,7 +36,7 @@ int BoxWidthFor(const QLineEdit& box, const std::vector<std::u16string>& texts) 
         box.width() - contents.width() + textMargins.left() + textMargins.right() + 2 * kSideMargin + kCaret;
     const QFontMetricsF metrics(box.font());
     qreal widest = 0;
-    for (const std::u16string& text : texts) {
+    for (const std::u16string& text : ResultBoxTexts(translation)) {
         widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdU16String(text)));
     }
     return static_cast<int>(std::ceil(widest)) + margins;

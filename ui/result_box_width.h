@@ -1,13 +1,13 @@
 #pragma once
-#include <string>
-#include <vector>
 
 class QLineEdit;
 
 namespace orvel {
 
-// How wide box must be, frame and margins included, to show each of texts whole in its font
-// without scrolling.
-int BoxWidthFor(const QLineEdit& box, const std::vector<std::u16string>& texts);
+class Translation;
+
+// How wide the result box must be, frame and margins included, to show in its font without
+// scrolling each text it must show whole in translation's language (dialog/result_box_texts.h).
+int ResultBoxWidth(const QLineEdit& box, const Translation& translation);
 
 }  // namespace orvel
