@@ -1,5 +1,6 @@
 #include "dialog/window_logic.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dialog/menu_commands.h"
@@ -59,14 +60,28 @@ void WindowLogic::SetDefaultState() {
 }
 
 void WindowLogic::CentreGrownWindow(const Rect& before) {
-    // The box font may have made the window taller than the size it was centred for.
+    // The box font may have made the window larger than the size it was centred for.
     const Rect after = view_.WindowRect();
-    const int grown = (after.bottom - after.top) - (before.bottom - before.top);
+    const int wider = std::max(0, (after.right - after.left) - (before.right - before.left));
+    const int taller = std::max(0, (after.bottom - after.top) - (before.bottom - before.top));
     const Point centred = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
-    if (grown <= 0 || windowState_.position.x != centred.x || windowState_.position.y != centred.y) return;
-    Rect taller = windowState_.windowRect;
-    taller.bottom += grown;
-    windowState_.position = CenteredPosition(view_.DesktopRect(), taller);
+    const bool wasCentred = windowState_.position.x == centred.x && windowState_.position.y == centred.y;
+    if ((wider == 0 && taller == 0) || !wasCentred) return;
+    Rect grown = windowState_.windowRect;
+    grown.right += wider;
+    grown.bottom += taller;
+    windowState_.position = CenteredPosition(view_.DesktopRect(), grown);
+}
+
+void WindowLogic::KeepGrownWindowOnDesktop() {
+    const Rect window = view_.WindowRect();
+    const Rect desktop = view_.DesktopRect();
+    // A window the user keeps on another screen stays where it is.
+    if (!IsPointOnDesktop(desktop, window.left, window.top)) return;
+    // The least move that brings the right and bottom edges in, never past the left or top edge.
+    const Point corner{std::max(desktop.left, std::min(window.left, desktop.right - (window.right - window.left))),
+                       std::max(desktop.top, std::min(window.top, desktop.bottom - (window.bottom - window.top)))};
+    if (corner.x != window.left || corner.y != window.top) view_.PlaceWindow(corner, windowState_.onTop);
 }
 
 void WindowLogic::ApplyWindowState() {
@@ -239,6 +254,7 @@ void WindowLogic::OnFontCommand() {
     if (!chosen) return;
     windowState_.font = *chosen;
     view_.SetBoxFont(windowState_.font);
+    KeepGrownWindowOnDesktop();
 }
 
 void WindowLogic::MarkOptions() {

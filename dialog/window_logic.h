@@ -74,6 +74,7 @@ public:
 
     // The language of hints and error boxes; English until set.
     void SetTranslation(const Translation& translation) { translation_ = translation; }
+    const Translation& translation() const { return translation_; }
 
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
@@ -84,8 +85,10 @@ private:
     void LoadHistory();
     void OnKeepHistoryCommand();
     void MarkOptions();
-    // A window placed in the centre stays there when the box font makes it taller.
+    // A window placed in the centre stays there when the box font makes it larger.
     void CentreGrownWindow(const Rect& before);
+    // A window that a new box font made larger moves back within the desktop it stands on.
+    void KeepGrownWindowOnDesktop();
     // Selects the hint's range of text in the expression box and focuses it; the selected text.
     std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);
     void ComputeWaitingExpression();

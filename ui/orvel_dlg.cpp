@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
 #include "dialog/product.h"
 #include "dialog/window_texts.h"
@@ -22,6 +23,7 @@
 #include "ui/expression_box_capacity.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
+#include "ui/result_box_width.h"
 #include "ui/typed_input_validator.h"
 #include "ui/user_language.h"
 #include "ui/platform_services.h"
@@ -247,11 +249,16 @@ void COrvelDlg::SetBoxFont(const FontDescription& font) {
     for (const auto& [control, place] : formPlaces_) places.push_back(ToRect(place));
     const int line = std::max(ui_->expressionBox->sizeHint().height(), ui_->resultBox->sizeHint().height());
     const int grown = GrowRows(places, line);
+    // The result box as wide as its widest hint or result, the window wider with it.
+    const auto resultBox = static_cast<std::size_t>(
+        std::ranges::find(formPlaces_, static_cast<QWidget*>(ui_->resultBox), &std::pair<QWidget*, QRect>::first) -
+        formPlaces_.begin());
+    const int wider = WidenBox(places, resultBox, ResultBoxWidth(*ui_->resultBox, logic_.translation()));
     for (qsizetype i = 0; i < formPlaces_.size(); ++i) {
         const Rect& place = places[static_cast<std::size_t>(i)];
         formPlaces_[i].first->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
     }
-    setFixedSize(formSize_.width(), formSize_.height() + grown);
+    setFixedSize(formSize_.width() + wider, formSize_.height() + grown);
 }
 
 std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& current) {

@@ -84,7 +84,7 @@ private:
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
     // Each control's place and the window's size as the form lays them out: the font of the boxes
-    // may make them taller, never smaller.
+    // may make them taller and wider, never smaller.
     QList<std::pair<QWidget*, QRect>> formPlaces_;
     QSize formSize_;
     QList<QAction*> checkItems_;

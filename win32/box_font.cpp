@@ -54,4 +54,25 @@ FontDescription DescriptionOfLogFont(const LOGFONTW& font, UINT dpi) {
     return description;
 }
 
+int BoxWidthFor(HWND box, HFONT font, const std::vector<std::u16string>& texts) {
+    HDC context = GetDC(box);
+    const HGDIOBJ previous = SelectObject(context, font);
+    int widest = 0;
+    for (const std::u16string& text : texts) {
+        SIZE extent{};
+        GetTextExtentPoint32W(context, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()),
+                              &extent);
+        widest = std::max(widest, static_cast<int>(extent.cx));
+    }
+    SelectObject(context, previous);
+    ReleaseDC(box, context);
+    // The box's frame and the margins the font gives it lie outside the rectangle its text takes;
+    // one pixel more keeps the caret after the last character in view.
+    RECT outer;
+    RECT text;
+    GetWindowRect(box, &outer);
+    SendMessageW(box, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&text));
+    return widest + (outer.right - outer.left) - (text.right - text.left) + 1;
+}
+
 }  // namespace orvel

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "state/window_state.h"
 
 namespace orvel {
@@ -10,5 +13,9 @@ namespace orvel {
 // everywhere.
 LOGFONTW LogFontAtDpi(const FontDescription& description, UINT dpi);
 FontDescription DescriptionOfLogFont(const LOGFONTW& font, UINT dpi);
+
+// How wide the edit control box must be, frame and margins included, to show each of texts whole
+// in font without scrolling.
+int BoxWidthFor(HWND box, HFONT font, const std::vector<std::u16string>& texts);
 
 }  // namespace orvel

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
+#include "dialog/result_box_texts.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "dialog/bottom_row.h"
@@ -239,6 +241,7 @@ void OrvelWindow::KeepFormPlaces() {
     formDpi_ = Dpi();
     RECT client;
     GetClientRect(dialog_, &client);
+    formClientWidth_ = client.right;
     formClientHeight_ = client.bottom;
     for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
         RECT place;
@@ -269,19 +272,25 @@ void OrvelWindow::FitRowsToBoxFont() {
     GetClientRect(box, &inner);
     const int line = metrics.tmHeight + (outer.bottom - outer.top) - inner.bottom + 2;
     const int grown = GrowRows(places, line);
+    // The result box as wide as its widest hint or result, the window wider with it.
+    const auto resultBox = static_cast<std::size_t>(
+        std::ranges::find(formPlaces_, IDC_RESULT_BOX, &std::pair<int, RECT>::first) - formPlaces_.begin());
+    const int wider = WidenBox(places, resultBox,
+                               BoxWidthFor(Control(IDC_RESULT_BOX), boxFont_, ResultBoxTexts(logic_.translation())));
     for (std::size_t i = 0; i < places.size(); ++i) {
         const Rect& place = places[i];
         MoveWindow(Control(formPlaces_[i].first), place.left, place.top, place.right - place.left,
                    place.bottom - place.top, TRUE);
     }
-    // The window grows down only: its top-left corner is its saved place.
+    // The window grows right and down only: its top-left corner is its saved place.
     RECT window;
     RECT client;
     GetWindowRect(dialog_, &window);
     GetClientRect(dialog_, &client);
-    const int frame = (window.bottom - window.top) - client.bottom;
-    SetWindowPos(dialog_, nullptr, 0, 0, window.right - window.left, frame + scaled(formClientHeight_) + grown,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int frameWidth = (window.right - window.left) - client.right;
+    const int frameHeight = (window.bottom - window.top) - client.bottom;
+    SetWindowPos(dialog_, nullptr, 0, 0, frameWidth + scaled(formClientWidth_) + wider,
+                 frameHeight + scaled(formClientHeight_) + grown, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, CurrentColourScheme()); }

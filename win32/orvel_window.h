@@ -81,9 +81,10 @@ private:
     HICON appSmallIcon_ = nullptr;
     HICON onTopIcon_ = nullptr;
     HICON notOnTopIcon_ = nullptr;
-    // Each control's place and the client area's height as the template lays them out at formDpi_:
-    // the font of the boxes may make them taller, never smaller.
+    // Each control's place and the client area's size as the template lays them out at formDpi_:
+    // the font of the boxes may make them taller and wider, never smaller.
     std::vector<std::pair<int, RECT>> formPlaces_;
+    int formClientWidth_ = 0;
     int formClientHeight_ = 0;
     UINT formDpi_ = USER_DEFAULT_SCREEN_DPI;
 };

@@ -114,6 +114,43 @@ TEST_F(CommandTest, FontOkSetsBothBoxesAndTheState) {
     EXPECT_EQ(window.windowState().font, chosen);
 }
 
+struct GrownFontCase {
+    std::string name;
+    Point corner;        // where the window stands
+    Point size;          // its size in the new font
+    Point placed;        // where it stands then
+};
+
+void PrintTo(const GrownFontCase& c, std::ostream* os) { *os << c.name; }
+
+class GrownFontTest : public WindowLogicTestWithParam<GrownFontCase> {};
+
+TEST_P(GrownFontTest, AWindowTheFontGrowsStaysOnTheDesktop) {
+    const GrownFontCase& c = GetParam();
+    WindowLogic& window = Start();
+    view.PlaceWindow(c.corner, true);
+    view.sizeForFont = c.size;
+    view.fontChoice = FontDescription{};
+    view.fontChoice->height = -64;
+    window.OnCommand(kFontCommand);
+    // The desktop is (100, 50) to (1380, 1074).
+    EXPECT_EQ(view.window.left, c.placed.x);
+    EXPECT_EQ(view.window.top, c.placed.y);
+    EXPECT_EQ(view.window.right - view.window.left, c.size.x);
+    EXPECT_EQ(view.placedOnTop, true);  // the z-order stays
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, GrownFontTest,
+    ::testing::Values(GrownFontCase{"fits where it is", {200, 100}, {700, 200}, {200, 100}},
+                      GrownFontCase{"fits exactly", {680, 874}, {700, 200}, {680, 874}},
+                      GrownFontCase{"past the right edge", {900, 600}, {700, 200}, {680, 600}},
+                      GrownFontCase{"past the bottom", {200, 1000}, {700, 200}, {200, 874}},
+                      GrownFontCase{"past both", {1300, 1000}, {700, 200}, {680, 874}},
+                      GrownFontCase{"wider than the desktop keeps its left edge in", {900, 600}, {1500, 200}, {100, 600}},
+                      GrownFontCase{"on another screen stays there", {1500, 600}, {700, 200}, {1500, 600}}),
+    [](const auto& info) { return TestName(info.param.name); });
+
 TEST_F(CommandTest, FontCancelChangesNothing) {
     WindowLogic& window = Start();
     const FontDescription before = window.windowState().font;

@@ -1,25 +1,13 @@
 // The window's rows grown to a box font's line.
-#include <array>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "dialog/control_rows.h"
+#include "form_places.h"
 
 namespace orvel::test {
 namespace {
-
-using Corners = std::vector<std::array<int, 4>>;
-
-Corners CornersOf(const std::vector<Rect>& controls) {
-    Corners corners;
-    for (const Rect& c : controls) corners.push_back({c.left, c.top, c.right, c.bottom});
-    return corners;
-}
-
-// The calculator's two rows, as the form places them at 8-point dialog units.
-const std::vector<Rect> kForm = {
-    {48, 5, 366, 31}, {48, 36, 304, 62}, {312, 36, 366, 62}, {4, 5, 40, 31}, {4, 36, 40, 62}};
 
 TEST(ControlRowsTest, RowsTallEnoughStayAsTheyAre) {
     for (int height : {0, 20, 26}) {

@@ -59,6 +59,8 @@ void RecordingView::ShowMenuCheck(int commandId, bool checked) {
 void RecordingView::SetBoxFont(const FontDescription& font) {
     calls.push_back("SetBoxFont");
     boxFont = font;
+    // The top-left corner stays.
+    if (sizeForFont) window = {window.left, window.top, window.left + sizeForFont->x, window.top + sizeForFont->y};
 }
 
 std::optional<FontDescription> RecordingView::ChooseFont(const FontDescription& current) {

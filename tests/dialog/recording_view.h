@@ -53,6 +53,8 @@ public:
     std::map<int, std::optional<long long>> marks;  // by the group's first id
     std::map<int, bool> checks;                      // by the check item's id
     std::optional<FontDescription> boxFont;
+    // The window's size once a box font is set, as a front end grows it to the font; none: kept.
+    std::optional<Point> sizeForFont;
     int helpPages = 0;
     int aboutBoxes = 0;
     bool boxOpen = false;

@@ -43,6 +43,17 @@ TEST_F(WindowStartTest, FirstStartCentresOnTopWithVerdanaAndMarksRadiansAutoDeci
     EXPECT_FALSE(std::filesystem::exists(statePath));  // nothing is written before the window closes
 }
 
+TEST_F(WindowStartTest, AWindowTheBoxFontGrowsIsCentredAtItsNewSize) {
+    for (const Point size : {Point{400, 150}, Point{700, 90}, Point{700, 150}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        view = RecordingView{};
+        view.sizeForFont = size;
+        Start();
+        EXPECT_EQ(view.window.left, (100 + 1380) / 2 - size.x / 2);
+        EXPECT_EQ(view.window.top, (50 + 1074) / 2 - size.y / 2);
+    }
+}
+
 TEST_F(WindowStartTest, AppliesFontPinPlaceAndMarksInThatOrderThenFocuses) {
     Start();
     EXPECT_EQ(view.calls, (std::vector<std::string>{"SetBoxFont", "ShowOnTopState", "PlaceWindow", "MarkMenuItem",

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -57,6 +58,13 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> folder_;
 };
+
+// Expressions whose hints together are every hint the result box shows for a typed expression.
+extern const char* const kHintExpressions[9];
+
+// Computes each of kHintExpressions in ui's window; the hints that box did not show whole (empty
+// when it showed them all).
+QStringList HintsCut(DialogUnderTest& ui);
 
 // An icon's small picture, to tell the pins apart.
 QImage IconImage(const QIcon& icon);

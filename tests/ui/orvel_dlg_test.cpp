@@ -499,7 +499,10 @@ private slots:
         const QSize form = ui.dialog.size();
         const QRect resultBox = ui.resultBox().geometry();
         const QPoint corner = ui.dialog.frameGeometry().topLeft();
-        QFont font = ui.expressionBox().font();
+        const int buttonGap = ui.resultButton().x() - resultBox.right();
+        const int buttonMargin = form.width() - ui.resultButton().x();
+        const QFont firstFont = ui.expressionBox().font();
+        QFont font = firstFont;
         font.setPointSize(points);
         ui.services.fontChoice = font;
         ui.ChooseFromMenu(QStringLiteral("Font..."));
@@ -508,15 +511,27 @@ private slots:
             QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
             QVERIFY(ui.dialog.rect().contains(box->geometry()));
         }
-        // The rows keep apart, each button as tall as its box; the window only grows down.
+        // The rows keep apart, each button as tall as its box; the window grows right and down.
         QVERIFY(ui.resultBox().y() > ui.expressionBox().geometry().bottom());
         QCOMPARE(ui.resultButton().height(), ui.resultBox().height());
         QCOMPARE(ui.menuButton().geometry().bottom(), ui.resultBox().geometry().bottom());
-        QCOMPARE(ui.dialog.width(), form.width());
         QCOMPARE(ui.dialog.height() - form.height(), ui.resultBox().geometry().bottom() - resultBox.bottom());
         QVERIFY(ui.dialog.height() >= form.height());
         if (points >= 28) QVERIFY(ui.dialog.height() > form.height());
+        // Every hint shows whole; the result box widens for it and the form stays aligned.
+        QCOMPARE(HintsCut(ui), QStringList());
+        QCOMPARE(ui.dialog.width() - form.width(), ui.resultBox().width() - resultBox.width());
+        QVERIFY(ui.dialog.width() >= form.width());
+        if (points >= 28) QVERIFY(ui.dialog.width() > form.width());
+        QCOMPARE(ui.expressionBox().geometry().right(), ui.resultButton().geometry().right());
+        QCOMPARE(ui.resultButton().x() - ui.resultBox().geometry().right(), buttonGap);
+        QCOMPARE(ui.dialog.width() - ui.resultButton().x(), buttonMargin);
         QCOMPARE(ui.dialog.frameGeometry().topLeft(), corner);
+        // The first font again brings the window back to the form.
+        ui.services.fontChoice = firstFont;
+        ui.ChooseFromMenu(QStringLiteral("Font..."));
+        QCOMPARE(ui.dialog.size(), form);
+        QCOMPARE(ui.resultBox().geometry(), resultBox);
     }
 
     void formTextsTabOrderAndWindowKind() {

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "dialog_under_test.h"
+#include "dialog/menu_commands.h"
 #include "recording_services.h"
 #include "ui/about_dlg.h"
 #include "ui/bottom_row_fit.h"
@@ -83,6 +84,19 @@ private slots:
         QVERIFY(ShowsWhole(under.menuButton()));
         // English keeps the form's layout: the Menu button as wide as the on-top toggle above it.
         if (Expected().language == QStringLiteral("en")) QCOMPARE(under.menuButton().width(), under.topToggle().width());
+    }
+
+    void everyHintShowsWholeAtAnyFontSize() {
+        const UserLanguage language;
+        DialogUnderTest under(StateFile());
+        under.dialog.logic().SetTranslation(language.translation());
+        for (int points : {8, 12, 28, 48}) {
+            QFont font = under.expressionBox().font();
+            font.setPointSize(points);
+            under.services.fontChoice = font;
+            under.dialog.logic().OnCommand(kFontCommand);
+            QCOMPARE(HintsCut(under), QStringList());
+        }
     }
 
     void aboutBoxSpeaksTheLanguage() {

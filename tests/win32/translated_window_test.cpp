@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "orvel_process.h"
+#include "shown_hints.h"
 #include "state/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/resource_ids.h"
@@ -56,6 +58,19 @@ TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
         GetWindowRect(orvel.Control(IDC_TOP_TOGGLE), &toggle);
         EXPECT_EQ(menu.right - menu.left, toggle.right - toggle.left);
     }
+    orvel.Close();
+}
+
+TEST(TranslatedWindowTest, EveryHintShowsWholeInALargeFont) {
+    TempFolder folder;
+    const std::wstring program = WidenUtf8(folder / "orvel.exe");
+    std::filesystem::copy_file(ORVEL_EXE_PATH, program);
+    // A state file with a 48-point font (64 pixels at 96 dots per inch).
+    RecordFields large;
+    large.height = -64;
+    WriteFile(folder / "dataclc.dat", Encode(large));
+    OrvelProcess orvel(program);
+    EXPECT_EQ(HintsCut(orvel), std::vector<std::wstring>{});
     orvel.Close();
 }
 

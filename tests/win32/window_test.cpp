@@ -10,6 +10,7 @@
 
 #include "dialog/menu_commands.h"
 #include "orvel_process.h"
+#include "shown_hints.h"
 #include "state/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/expression_box_capacity.h"
@@ -327,8 +328,18 @@ TEST_F(WindowTest, BoxesAndWindowFitALargeFont) {
     const RECT grown = orvel.WindowRect();
     EXPECT_EQ(grown.left, 40);
     EXPECT_EQ(grown.top, 30);
-    EXPECT_EQ(grown.right - grown.left, form.right - form.left);
+    EXPECT_GT(grown.right - grown.left, form.right - form.left);
     EXPECT_GT(grown.bottom - grown.top, form.bottom - form.top);
+    // Every hint shows whole, the form aligned around the wider result box.
+    EXPECT_EQ(HintsCut(orvel), std::vector<std::wstring>{});
+    const auto placeOf = [&](int id) {
+        RECT place;
+        GetWindowRect(orvel.Control(id), &place);
+        return place;
+    };
+    EXPECT_EQ(placeOf(IDC_EXPRESSION).right, placeOf(IDC_RESULT_BUTTON).right);
+    EXPECT_GT(placeOf(IDC_RESULT_BUTTON).left, placeOf(IDC_RESULT_BOX).right);
+    EXPECT_LT(placeOf(IDC_RESULT_BUTTON).right, grown.right);
     RECT client;
     GetClientRect(orvel.window(), &client);
     for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) {
