@@ -1,5 +1,6 @@
 #include "dialog/result_box_texts.h"
 
+#include "dialog/window_texts.h"
 #include "engine/format.h"
 #include "engine/hint.h"
 #include "engine/settings.h"
@@ -26,6 +27,10 @@ std::vector<std::u16string> ResultBoxTexts(const Translation& translation) {
         hint.kind = static_cast<HintKind>(kind);
         hint.quoted = WidestQuote(hint.kind);
         texts.push_back(Utf16FromUtf8(HintText(hint, translation.Text(kMessagesContext, MessageText(hint.kind)))));
+    }
+    // What the window itself says there.
+    for (WindowTextKind kind : {WindowTextKind::PasteTooLong, WindowTextKind::HistoryNotKept}) {
+        texts.push_back(Utf16FromUtf8(translation.Text(WindowTextContext(kind), WindowText(kind))));
     }
     // A negative fraction: every decimal Auto keeps, and the 32 bits a negative whole part shows
     // in octal and hex.

@@ -26,8 +26,8 @@ TEST_P(ResultBoxTextsTest, EveryHintWithItsBlanksAndAResultInEachFormat) {
     for (const std::u16string& text : GetParam().among) {
         EXPECT_NE(std::ranges::find(texts, text), texts.end()) << std::string(text.begin(), text.end());
     }
-    // The eleven hints and the four formats, each hint with its quote filled in.
-    EXPECT_EQ(texts.size(), 15U);
+    // The eleven hints, the window's two texts and the four formats, each hint with its quote filled in.
+    EXPECT_EQ(texts.size(), 17U);
     for (const std::u16string& text : texts) {
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find(u"%s"), std::u16string::npos);
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageTexts{"en",
                       {u"Paste number here   ", u"Enter expression    ", u" Together '%#'  ", u"Unknown symbol '@'",
-                       u"Missing '(' and ')'", u"Expression too long", u"-1.333333333333", u"037777777777",
+                       u"Missing '(' and ')'", u"Expression too long", u"Too long to paste", u"History not kept", u"-1.333333333333", u"037777777777",
                        u"0xffffffff", u"-1.333333e+000"}},
         LanguageTexts{"ru", {u"Вставьте число сюда ", u" Рядом '%#'  ", u"Неизвестный символ '@'", u"-1.333333333333"}}),
     [](const ::testing::TestParamInfo<LanguageTexts>& info) { return std::string(info.param.language); });
