@@ -23,7 +23,7 @@ void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
     stateFile_.RemoveAbandonedSaves();
     historyFile_.RemoveAbandonedSaves();
-    if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
+    if (!stateFile_.LoadState(windowState_, settings_)) SetDefaultState();
     ApplyWindowState();
     LoadHistory();
     view_.FocusExpressionBox();
@@ -51,21 +51,25 @@ void WindowLogic::SetDefaultState() {
     windowState_.font = defaults.window.font;
 }
 
-void WindowLogic::CentreGrownWindow(const Rect& before) {
-    // The box font may have made the window taller than the size it was centred for.
+void WindowLogic::PlaceWholeWindow(const Rect& before) {
+    // The captured rectangle has the frame a window not yet shown may lack in the view's own; the
+    // box font grows it as much as it grew the view's.
     const Rect after = view_.WindowRect();
-    const int grown = (after.bottom - after.top) - (before.bottom - before.top);
-    const Point centred = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
-    if (grown <= 0 || windowState_.position.x != centred.x || windowState_.position.y != centred.y) return;
-    Rect taller = windowState_.windowRect;
-    taller.bottom += grown;
-    windowState_.position = CenteredPosition(view_.DesktopRect(), taller);
+    Rect shown = windowState_.windowRect;
+    shown.right += (after.right - after.left) - (before.right - before.left);
+    shown.bottom += (after.bottom - after.top) - (before.bottom - before.top);
+    const Rect desktop = view_.DesktopRect();
+    const Point centred = CenteredPosition(desktop, windowState_.windowRect);
+    if (windowState_.position.x == centred.x && windowState_.position.y == centred.y) {
+        windowState_.position = CenteredPosition(desktop, shown);
+    }
+    windowState_.position = ShownWholePosition(view_.ScreenAreas(), desktop, windowState_.position, shown);
 }
 
 void WindowLogic::ApplyWindowState() {
     const Rect before = view_.WindowRect();
     view_.SetBoxFont(windowState_.font);
-    CentreGrownWindow(before);
+    PlaceWholeWindow(before);
     view_.ShowOnTopState(windowState_.onTop);
     view_.PlaceWindow(windowState_.position, windowState_.onTop);
     MarkOptions();

@@ -20,7 +20,7 @@ packages_of() {
   tests)
     # clang builds the sanitizer stage.
     echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-      xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
+      xvfb xdotool openbox xclip x11-utils x11-xserver-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
       mutter kwin-wayland xwayland \
       orca speech-dispatcher speech-dispatcher-audio-plugins
     ;;
@@ -29,7 +29,7 @@ packages_of() {
   # the shared pictures; the window's run on an X server.
   windows)
     echo cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine \
-      nsis icoutils imagemagick xvfb openbox xdotool x11-utils
+      nsis icoutils imagemagick xvfb openbox xdotool x11-utils x11-xserver-utils
     ;;
   fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
   bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;

@@ -59,6 +59,7 @@ void RecordingView::ShowMenuCheck(int commandId, bool checked) {
 void RecordingView::SetBoxFont(const FontDescription& font) {
     calls.push_back("SetBoxFont");
     boxFont = font;
+    window.bottom += fontGrowth;
 }
 
 std::optional<FontDescription> RecordingView::ChooseFont(const FontDescription& current) {
