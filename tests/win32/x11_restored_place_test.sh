@@ -3,7 +3,6 @@
 # least distance onto the screen:
 #   small-screen  closed at (500, 430) on a larger screen, started on 800 x 600 at 96 dots per inch;
 #   double-dpi    closed there at 96, started at 192 dots per inch on 1280 x 1024.
-# The saved place is the window's top-left corner, as ever.
 # Usage: x11_restored_place_test.sh orvel.exe PREFIX_FOLDER CASE
 # Runs in a Wine prefix of its own in PREFIX_FOLDER, kept between runs, which keeps the X11 driver
 # while the other tests use the null one.
@@ -31,9 +30,13 @@ stop_wine_server
 
 start_at 500 430
 read -r screen_width screen_height <<<"${screen/x/ }"
-# Moved left until its right edge meets the screen's, no further, and neither up nor down.
-expect_frame "left + width == $screen_width && top == 430 && top + height <= $screen_height" \
-  "not moved left to the screen's edge"
+# Whole on the screen, moved left until its right edge meets the screen's and not up. Wine puts
+# the client where its own frame would have it, so the window manager's frame, which is what X
+# shows, lies a few pixels off the place orvel.exe chose (the Windows tests check that place).
+expect_frame "left >= 0 && left + width <= $screen_width && left + width > $screen_width - 8 &&
+  top >= 430 && top + height <= $screen_height" "not moved left to the screen's edge"
 ((width > screen_width - 500)) || fail "a window $width pixels wide fits at 500 already"
-close_and_expect_saved_corner
+wait_for "the window to be active" is_active
+xdotool key alt+F4
+expect_exit_after Alt+F4
 echo "x11 restored place test $case_name passed"
