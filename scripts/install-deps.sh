@@ -29,7 +29,7 @@ packages_of() {
   # the shared pictures; the window's run on an X server.
   windows)
     echo cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine \
-      nsis icoutils imagemagick xvfb openbox xdotool x11-utils x11-xserver-utils
+      nsis icoutils imagemagick xvfb openbox xdotool x11-utils
     ;;
   fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
   bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;
