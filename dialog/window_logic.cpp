@@ -25,7 +25,7 @@ void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
     stateFile_.RemoveAbandonedSaves();
     historyFile_.RemoveAbandonedSaves();
-    if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
+    if (!stateFile_.LoadState(windowState_, settings_)) SetDefaultState();
     ApplyWindowState();
     LoadHistory();
     view_.FocusExpressionBox();
@@ -59,35 +59,34 @@ void WindowLogic::SetDefaultState() {
     windowState_.font = defaults.window.font;
 }
 
-void WindowLogic::CentreGrownWindow(const Rect& before) {
-    // The box font may have made the window larger than the size it was centred for.
+void WindowLogic::PlaceWholeWindow(const Rect& before) {
+    // The captured rectangle has the frame a window not yet shown may lack in the view's own; the
+    // box font grows it as much as it grew the view's.
     const Rect after = view_.WindowRect();
-    const int wider = std::max(0, (after.right - after.left) - (before.right - before.left));
-    const int taller = std::max(0, (after.bottom - after.top) - (before.bottom - before.top));
-    const Point centred = CenteredPosition(view_.DesktopRect(), windowState_.windowRect);
-    const bool wasCentred = windowState_.position.x == centred.x && windowState_.position.y == centred.y;
-    if ((wider == 0 && taller == 0) || !wasCentred) return;
-    Rect grown = windowState_.windowRect;
-    grown.right += wider;
-    grown.bottom += taller;
-    windowState_.position = CenteredPosition(view_.DesktopRect(), grown);
+    Rect shown = windowState_.windowRect;
+    shown.right += (after.right - after.left) - (before.right - before.left);
+    shown.bottom += (after.bottom - after.top) - (before.bottom - before.top);
+    const Rect desktop = view_.DesktopRect();
+    const Point centred = CenteredPosition(desktop, windowState_.windowRect);
+    if (windowState_.position.x == centred.x && windowState_.position.y == centred.y) {
+        windowState_.position = CenteredPosition(desktop, shown);
+    }
+    windowState_.position = ShownWholePosition(view_.ScreenAreas(), desktop, windowState_.position, shown);
 }
 
 void WindowLogic::KeepGrownWindowOnDesktop() {
+    // A new box font grows the window from its corner; it moves the least that shows it whole on
+    // the screen it stands on.
     const Rect window = view_.WindowRect();
-    const Rect desktop = view_.DesktopRect();
-    // A window the user keeps on another screen stays where it is.
-    if (!IsPointOnDesktop(desktop, window.left, window.top)) return;
-    // The least move that brings the right and bottom edges in, never past the left or top edge.
-    const Point corner{std::max(desktop.left, std::min(window.left, desktop.right - (window.right - window.left))),
-                       std::max(desktop.top, std::min(window.top, desktop.bottom - (window.bottom - window.top)))};
+    const Point corner =
+        ShownWholePosition(view_.ScreenAreas(), view_.DesktopRect(), {window.left, window.top}, window);
     if (corner.x != window.left || corner.y != window.top) view_.PlaceWindow(corner, windowState_.onTop);
 }
 
 void WindowLogic::ApplyWindowState() {
     const Rect before = view_.WindowRect();
     view_.SetBoxFont(windowState_.font);
-    CentreGrownWindow(before);
+    PlaceWholeWindow(before);
     view_.ShowOnTopState(windowState_.onTop);
     view_.PlaceWindow(windowState_.position, windowState_.onTop);
     MarkOptions();

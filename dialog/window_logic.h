@@ -85,9 +85,10 @@ private:
     void LoadHistory();
     void OnKeepHistoryCommand();
     void MarkOptions();
-    // A window placed in the centre stays there when the box font makes it larger.
-    void CentreGrownWindow(const Rect& before);
-    // A window that a new box font made larger moves back within the desktop it stands on.
+    // Puts the window where it shows whole at the size the box font gave it (before: its
+    // rectangle before the font); a window placed in the centre stays in the centre.
+    void PlaceWholeWindow(const Rect& before);
+    // A window that a new box font made larger moves the least that shows it whole.
     void KeepGrownWindowOnDesktop();
     // Selects the hint's range of text in the expression box and focuses it; the selected text.
     std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);

@@ -2,7 +2,9 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "state/placement.h"
 #include "state/window_state.h"
 
 namespace orvel {
@@ -42,6 +44,8 @@ public:
     virtual Rect WindowRect() const = 0;
     // The area a window may take on the primary screen, in screen coordinates.
     virtual Rect DesktopRect() const = 0;
+    // Every screen of the desktop, the primary among them.
+    virtual std::vector<ScreenArea> ScreenAreas() const = 0;
     // Puts the window's top-left corner at position, above other windows or not, and shows it.
     virtual void PlaceWindow(Point position, bool onTop) = 0;
     // The "<" button's pin (icon and checked state).

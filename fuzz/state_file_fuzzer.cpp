@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr orvel::Rect kDesktop{0, 0, 1920, 1080};
-constexpr orvel::Rect kWindow{0, 0, 300, 120};
 
 // A folder of our own for the whole run, in memory when the system offers it.
 std::string MakeFolder() {
@@ -70,9 +68,8 @@ struct Loaded {
 
 Loaded Load(const std::string& path) {
     Loaded loaded;
-    loaded.state.windowRect = kWindow;
     orvel::StateFile file(path);
-    loaded.ok = file.LoadState(loaded.state, loaded.settings, kDesktop);
+    loaded.ok = file.LoadState(loaded.state, loaded.settings);
     loaded.reservedInteger = file.reservedInteger;
     loaded.reservedText = file.reservedText;
     return loaded;
@@ -84,7 +81,8 @@ std::string Save(const std::string& path, Loaded& loaded) {
     file.reservedInteger = loaded.reservedInteger;
     file.reservedText = loaded.reservedText;
     const orvel::Point at = loaded.state.position;
-    const orvel::Rect captured{at.x, at.y, at.x + kWindow.right, at.y + kWindow.bottom};
+    // Only the corner is saved; a stored corner may lie anywhere, so no size is added to it.
+    const orvel::Rect captured{at.x, at.y, at.x, at.y};
     FUZZ_CHECK(file.SaveState(loaded.state, loaded.settings, captured), "a loaded record saves");
     return ReadFile(path);
 }

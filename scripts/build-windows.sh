@@ -55,6 +55,10 @@ installer=$(echo "$dir"/installed/orvel-*-setup.exe)
 # The window on an X server: the window manager's "above" state, and screenshots at 96 and 192
 # dots per inch.
 "$root/tests/win32/x11_window_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11"
+# A restored window shows whole on a smaller screen and at twice the density.
+for case in small-screen double-dpi; do
+  "$root/tests/win32/x11_restored_place_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11-place" "$case"
+done
 # The window and its About box dark and light as AppsUseLightTheme says, with pictures.
 "$root/tests/win32/x11_colour_scheme_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11-colours"
 

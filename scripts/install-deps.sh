@@ -20,7 +20,7 @@ packages_of() {
   tests)
     # clang builds the sanitizer stage.
     echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
-      xvfb xdotool openbox xclip x11-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
+      xvfb xdotool openbox xclip x11-utils x11-xserver-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
       mutter kwin-wayland xwayland \
       orca speech-dispatcher speech-dispatcher-audio-plugins
     ;;

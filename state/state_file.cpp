@@ -24,7 +24,7 @@ StateFile::StateFile(std::string path) : StateFile(path, path) {}
 StateFile::StateFile(std::string loadPath, std::string savePath)
     : loadPath_(std::move(loadPath)), savePath_(std::move(savePath)) {}
 
-bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop) {
+bool StateFile::LoadState(WindowState& state, CalcSettings& settings) {
     const std::optional<std::string> bytes = ReadFileBytes(loadPath_);
     if (!bytes) return false;
     RecordReader in(*bytes);
@@ -37,9 +37,6 @@ bool StateFile::LoadState(WindowState& state, CalcSettings& settings, const Rect
                           in.ReadString(reservedText) && ReadFlag(in, settings.degrees);
     if (!complete) return false;
     SetFaceName(state.font, face);
-    if (!IsPointOnDesktop(desktop, state.position.x, state.position.y)) {
-        state.position = CenteredPosition(desktop, state.windowRect);
-    }
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/settings.h"
-#include "state/placement.h"
 #include "state/state_location.h"
 #include "state/window_state.h"
 
@@ -17,9 +16,9 @@ public:
     StateFile(std::string loadPath, std::string savePath);
 
     // Reads every field into state and settings, each as soon as it is read; false on a missing,
-    // unreadable or short file (the caller then applies the defaults). A stored position off the
-    // desktop becomes the centred position of state.windowRect.
-    bool LoadState(WindowState& state, CalcSettings& settings, const Rect& desktop);
+    // unreadable or short file (the caller then applies the defaults). The position is the stored
+    // corner as it is: where the window can show whole depends on its size once it has its font.
+    bool LoadState(WindowState& state, CalcSettings& settings);
 
     // Takes capturedWindowRect as the window rectangle and its top-left as the position, then
     // replaces the file atomically; false, with the old file untouched, on any failure. Cut short

@@ -217,6 +217,14 @@ Rect COrvelDlg::WindowRect() const { return ToRect(frameGeometry()); }
 
 Rect COrvelDlg::DesktopRect() const { return ToRect(services_.DesktopRect()); }
 
+std::vector<ScreenArea> COrvelDlg::ScreenAreas() const {
+    std::vector<ScreenArea> areas;
+    for (const ScreenGeometry& screen : services_.Screens()) {
+        areas.push_back({ToRect(screen.bounds), ToRect(screen.available)});
+    }
+    return areas;
+}
+
 void COrvelDlg::PlaceWindow(Point position, bool onTop) {
     // At start the window is shown afterwards, by exec(); later it is shown already.
     if (CanPlaceWindows()) move(position.x, position.y);

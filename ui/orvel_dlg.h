@@ -66,6 +66,7 @@ private:
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;
     Rect DesktopRect() const override;
+    std::vector<ScreenArea> ScreenAreas() const override;
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QList>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -15,6 +16,12 @@ class QWidget;
 
 namespace orvel {
 
+// A screen in screen coordinates: all of it, and the part a window may take (less the panels).
+struct ScreenGeometry {
+    QRect bounds;
+    QRect available;
+};
+
 // What the window asks of the desktop. The product talks to Qt through QtPlatformServices; the
 // tests record the calls instead, so modal boxes and menus never block them.
 class PlatformServices {
@@ -29,6 +36,8 @@ public:
     virtual void OpenAddress(const QUrl& address) = 0;
     // The primary screen's work area (the screen less the desktop's panels) in screen coordinates.
     virtual QRect DesktopRect() = 0;
+    // Every screen, the primary among them.
+    virtual QList<ScreenGeometry> Screens() = 0;
     // Asks for the frame the window manager will add around a fixed-size window with flags; the
     // answer comes from ExpectedFrameMargins, which waits for it, before the window is first shown.
     virtual void AskFrameMargins(Qt::WindowFlags flags) = 0;

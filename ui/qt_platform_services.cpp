@@ -24,6 +24,15 @@ QRect QtPlatformServices::DesktopRect() {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QList<ScreenGeometry> QtPlatformServices::Screens() {
+    // Qt gives every screen's place in the device-independent pixels that the window is moved in.
+    QList<ScreenGeometry> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screens.append({screen->geometry(), screen->availableGeometry()});
+    }
+    return screens;
+}
+
 void QtPlatformServices::AskFrameMargins(Qt::WindowFlags flags) {
     frameQuestion_ = std::make_unique<FrameMarginsQuestion>(flags);
 }

@@ -12,6 +12,7 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
+    QList<ScreenGeometry> Screens() override;
     void AskFrameMargins(Qt::WindowFlags flags) override;
     QMargins ExpectedFrameMargins() override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;

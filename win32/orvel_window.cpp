@@ -43,6 +43,15 @@ std::u16string TextOf(HWND control) {
 
 Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
+BOOL CALLBACK AddScreenArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoW(monitor, &info)) {
+        reinterpret_cast<std::vector<ScreenArea>*>(areas)->push_back({ToRect(info.rcMonitor), ToRect(info.rcWork)});
+    }
+    return TRUE;
+}
+
 // The submenu of menu that holds the item id, or null.
 HMENU SubmenuHolding(HMENU menu, int id) {
     for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
@@ -427,6 +436,12 @@ Rect OrvelWindow::DesktopRect() const {
     RECT area;
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     return ToRect(area);
+}
+
+std::vector<ScreenArea> OrvelWindow::ScreenAreas() const {
+    std::vector<ScreenArea> areas;
+    EnumDisplayMonitors(nullptr, nullptr, AddScreenArea, reinterpret_cast<LPARAM>(&areas));
+    return areas;
 }
 
 void OrvelWindow::PlaceWindow(Point position, bool onTop) {

@@ -61,6 +61,7 @@ void RecordingView::SetBoxFont(const FontDescription& font) {
     boxFont = font;
     // The top-left corner stays.
     if (sizeForFont) window = {window.left, window.top, window.left + sizeForFont->x, window.top + sizeForFont->y};
+    window.bottom += fontGrowth;
 }
 
 std::optional<FontDescription> RecordingView::ChooseFont(const FontDescription& current) {

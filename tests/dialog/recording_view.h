@@ -21,6 +21,7 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override { return window; }
     Rect DesktopRect() const override { return desktop; }
+    std::vector<ScreenArea> ScreenAreas() const override { return screens; }
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
@@ -48,6 +49,10 @@ public:
     std::vector<std::string> boxes;  // "caption|text"
     Rect window{0, 0, 400, 90};
     Rect desktop{100, 50, 1380, 1074};
+    // The primary alone, all of it a work area, unless a test adds screens.
+    std::vector<ScreenArea> screens{ScreenArea{desktop, desktop}};
+    // How much taller the box font makes the window, as larger fonts make a real one.
+    std::int32_t fontGrowth = 0;
     std::optional<bool> placedOnTop;
     std::optional<bool> pin;
     std::map<int, std::optional<long long>> marks;  // by the group's first id

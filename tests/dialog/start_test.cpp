@@ -122,8 +122,42 @@ INSTANTIATE_TEST_SUITE_P(
                       {kDegreesCommand}},
         StateFileCase{"position off the desktop", At(kSaved, -32000, -32000), kCentred, false, kArial,
                       {33, kDegreesCommand, kOctalCommand}},
-        StateFileCase{"corner just inside the desktop", At(kSaved, 1379, 1073), {1379, 1073}, false, kArial,
-                      {33, kDegreesCommand, kOctalCommand}}),
+        StateFileCase{"corner just inside the desktop", At(kSaved, 1379, 1073), {1380 - 400, 1074 - 90}, false,
+                      kArial, {33, kDegreesCommand, kOctalCommand}}),
+    [](const auto& info) { return TestName(info.param.name); });
+
+// The restored window shows whole on the screen its stored corner is on, at the size its box font
+// gave it.
+struct PlacementCase {
+    std::string name;
+    Bytes content;
+    std::int32_t fontGrowth;
+    Point position;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class PlacementStartTest : public WindowLogicTestWithParam<PlacementCase> {};
+
+TEST_P(PlacementStartTest, ShowsTheWindowWholeOnTheScreenOfItsCorner) {
+    const PlacementCase& c = GetParam();
+    // A second screen right of the primary (100, 50, 1380, 1074), its top 400 pixels lower.
+    view.screens.push_back({{1380, 450, 2180, 1050}, {1380, 450, 2180, 1050}});
+    view.fontGrowth = c.fontGrowth;
+    WriteFile(statePath, c.content);
+    Start();
+    EXPECT_EQ(view.window.left, c.position.x);
+    EXPECT_EQ(view.window.top, c.position.y);
+    EXPECT_EQ(view.window.bottom - view.window.top, 90 + c.fontGrowth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PlacementStartTest,
+    ::testing::Values(PlacementCase{"whole on the second screen", At(kSaved, 1500, 500), 0, {1500, 500}},
+                      PlacementCase{"past the second screen's corner", At(kSaved, 2100, 1000), 0, {1780, 960}},
+                      PlacementCase{"above the second screen, on none", At(kSaved, 1500, 100), 0, kCentred},
+                      PlacementCase{"a larger font near the bottom", At(kSaved, 300, 1000), 60, {300, 1074 - 150}},
+                      PlacementCase{"a larger font on a first start", "", 60, {kCentred.x, kCentred.y - 30}}),
     [](const auto& info) { return TestName(info.param.name); });
 
 TEST_F(WindowStartTest, SettingsComeFromTheFile) {

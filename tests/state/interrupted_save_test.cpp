@@ -15,8 +15,6 @@
 namespace orvel::test {
 namespace {
 
-constexpr Rect kDesktop{0, 0, 1920, 1080};
-
 std::vector<SaveStep> StepsOfASave() {
     TempFolder folder;
     std::vector<SaveStep> steps;
@@ -60,7 +58,7 @@ TEST_P(InterruptedSaveTest, LeavesTheOldOrTheNewFileAndTheNextStartTidiesUp) {
         } else if (GetParam().oldFileExists) {
             EXPECT_EQ(ReadFile(path), OldStateFile());
         }
-        EXPECT_EQ(next.LoadState(state, settings, kDesktop), replaced || GetParam().oldFileExists);
+        EXPECT_EQ(next.LoadState(state, settings), replaced || GetParam().oldFileExists);
         EXPECT_EQ(folder.Listing(), replaced || GetParam().oldFileExists ? "dataclc.dat" : "");
     }
 }

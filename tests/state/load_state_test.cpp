@@ -8,25 +8,18 @@
 namespace orvel::test {
 namespace {
 
-constexpr Rect kDesktop{0, 0, 1920, 1080};
-constexpr Rect kCapturedWindow{10, 10, 410, 110};  // 400 x 100
-constexpr Point kCentred{760, 490};
 
 class LoadStateTest : public testing::Test {
 protected:
     bool Load(const Bytes& bytes) {
         WriteFile(path_, bytes);
-        return file_.LoadState(state_, settings_, kDesktop);
+        return file_.LoadState(state_, settings_);
     }
 
     TempFolder folder_;
     std::string path_ = folder_ / "dataclc.dat";
     StateFile file_{path_};
-    WindowState state_ = [] {
-        WindowState state;
-        state.windowRect = kCapturedWindow;
-        return state;
-    }();
+    WindowState state_;
     CalcSettings settings_;
 };
 
@@ -50,7 +43,7 @@ TEST_F(LoadStateTest, TakesEveryStoredValueAsItIsWithoutRangeChecks) {
     EXPECT_EQ(file_.reservedInteger, 7);
     EXPECT_EQ(settings_.roundingDigits, 57);
     EXPECT_EQ(settings_.numberFormat, -4);
-    EXPECT_EQ(state_.position.x, 1919);  // just inside the desktop: kept
+    EXPECT_EQ(state_.position.x, 1919);
     EXPECT_EQ(state_.position.y, 1079);
     EXPECT_STREQ(state_.font.faceName, "Arial");
     EXPECT_EQ(state_.font.height, 9999);
@@ -61,9 +54,9 @@ TEST_F(LoadStateTest, TakesEveryStoredValueAsItIsWithoutRangeChecks) {
 }
 
 TEST_F(LoadStateTest, FailsWhenThereIsNoRegularFileToRead) {
-    EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop)) << "missing";
+    EXPECT_FALSE(file_.LoadState(state_, settings_)) << "missing";
     ASSERT_TRUE(std::filesystem::create_directory(path_));
-    EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop)) << "a folder";
+    EXPECT_FALSE(file_.LoadState(state_, settings_)) << "a folder";
 }
 
 TEST_F(LoadStateTest, FileWithoutTheDegreesByteFailsAndLeavesRadians) {
@@ -153,7 +146,7 @@ TEST_P(HostileFileTest, FailsWithoutAllocatingMoreThanTheFile) {
     const Bytes bytes = Encode(RecordFields{}).substr(0, 21) + GetParam().faceName + std::string(64, 'x');
     WriteFile(path_, bytes);
     AllocationProbe probe;
-    EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop));
+    EXPECT_FALSE(file_.LoadState(state_, settings_));
     EXPECT_LE(probe.Largest(), bytes.size() + 1);  // the file's bytes and a terminating NUL
 }
 
@@ -187,9 +180,9 @@ TEST_P(ExhaustedMemoryTest, TextThatMemoryCannotHoldFailsTheLoad) {
     WriteFile(path_, Encode(fields));
     {
         AllocationProbe probe(GetParam().ceiling);
-        EXPECT_FALSE(file_.LoadState(state_, settings_, kDesktop));
+        EXPECT_FALSE(file_.LoadState(state_, settings_));
     }
-    EXPECT_TRUE(file_.LoadState(state_, settings_, kDesktop));
+    EXPECT_TRUE(file_.LoadState(state_, settings_));
     EXPECT_EQ(file_.reservedText.size(), 3000u);
 }
 
@@ -200,35 +193,26 @@ INSTANTIATE_TEST_SUITE_P(Ceilings, ExhaustedMemoryTest,
                              return TestName(info.param.what);
                          });
 
-struct PositionCase {
-    std::int32_t left, top;
-    Point expected;
-};
+// The window decides where a stored corner shows, once it knows its screens and its size; the file
+// gives the corner as it was saved, on whatever screen or none.
+class StoredPositionTest : public LoadStateTest, public testing::WithParamInterface<Point> {};
 
-void PrintTo(const PositionCase& c, std::ostream* out) { *out << "(" << c.left << ", " << c.top << ")"; }
-
-class StoredPositionTest : public LoadStateTest, public testing::WithParamInterface<PositionCase> {};
-
-TEST_P(StoredPositionTest, OffTheDesktopBecomesCentred) {
+TEST_P(StoredPositionTest, CornerIsReadAsStored) {
     RecordFields fields;
-    fields.left = GetParam().left;
-    fields.top = GetParam().top;
+    fields.left = GetParam().x;
+    fields.top = GetParam().y;
     fields.roundingDigits = 3;
     ASSERT_TRUE(Load(Encode(fields)));
-    EXPECT_EQ(state_.position.x, GetParam().expected.x);
-    EXPECT_EQ(state_.position.y, GetParam().expected.y);
-    EXPECT_EQ(settings_.roundingDigits, 3);  // the other values are still used
+    EXPECT_EQ(state_.position.x, GetParam().x);
+    EXPECT_EQ(state_.position.y, GetParam().y);
+    EXPECT_EQ(settings_.roundingDigits, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, StoredPositionTest,
-                         testing::Values(PositionCase{100, 200, {100, 200}},      //
-                                         PositionCase{0, 0, {0, 0}},              //
-                                         PositionCase{1919, 1079, {1919, 1079}},  //
-                                         PositionCase{-32000, -32000, kCentred},  // closed while minimised
-                                         PositionCase{-1, 500, kCentred},         // a screen left of it
-                                         PositionCase{500, -1, kCentred},         //
-                                         PositionCase{1920, 500, kCentred},       //
-                                         PositionCase{500, 1080, kCentred}));
+                         testing::Values(Point{100, 200}, Point{0, 0},
+                                         Point{-32000, -32000},  // closed while minimised
+                                         Point{-1280, 500},      // a screen left of the primary
+                                         Point{INT32_MIN, INT32_MAX}));
 
 }  // namespace
 }  // namespace orvel::test

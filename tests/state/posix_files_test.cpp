@@ -76,7 +76,7 @@ TEST(LoadStateFifoTest, FailsOnAFifoNobodyWritesTo) {
     StateFile file(folder / "dataclc.dat");
     WindowState state;
     CalcSettings settings;
-    EXPECT_FALSE(file.LoadState(state, settings, Rect{0, 0, 1920, 1080}));
+    EXPECT_FALSE(file.LoadState(state, settings));
 }
 
 TEST_F(SaveStateTest, CreatesAFileOnlyTheUserMayWrite) {

@@ -8,8 +8,6 @@
 namespace orvel::test {
 namespace {
 
-constexpr Rect kDesktop{0, 0, 1920, 1080};
-
 TEST_F(SaveStateTest, FirstStartClosedAt100And200WritesExactly40Bytes) {
     ASSERT_TRUE(file_.SaveState(state_, settings_, Rect{100, 200, 500, 300}));
     EXPECT_EQ(ReadFile(path_), Hex({0x01,                    // on top
@@ -39,7 +37,7 @@ TEST(SaveStateElsewhereTest, ReadsOneFileAndSavesToTheOther) {
     StateFile file(folder / "beside", folder / "saved");
     WindowState state = DefaultState().window;
     CalcSettings settings;
-    ASSERT_TRUE(file.LoadState(state, settings, kDesktop));
+    ASSERT_TRUE(file.LoadState(state, settings));
     EXPECT_FALSE(state.onTop);
     ASSERT_TRUE(file.SaveState(state, settings, Rect{100, 200, 500, 300}));
     EXPECT_EQ(ReadFile(folder / "beside"), Encode(fields));
@@ -66,7 +64,7 @@ TEST_P(ReservedTextPrefixTest, WritesTheShortestFormAndReadsItBack) {
     EXPECT_EQ(ReadFile(path_), Encode(expected));
 
     StateFile again(path_);
-    ASSERT_TRUE(again.LoadState(state_, settings_, kDesktop));
+    ASSERT_TRUE(again.LoadState(state_, settings_));
     EXPECT_EQ(again.reservedText, text);
 }
 
@@ -95,7 +93,7 @@ TEST_P(RoundTripTest, SavingWhatWasLoadedWritesTheSameBytes) {
     StateFile loaded(path_);
     WindowState state;
     CalcSettings settings;
-    ASSERT_TRUE(loaded.LoadState(state, settings, kDesktop));
+    ASSERT_TRUE(loaded.LoadState(state, settings));
     ASSERT_TRUE(loaded.SaveState(state, settings, Rect{fields.left, fields.top, 900, 900}));
     EXPECT_EQ(ReadFile(path_), original);
 }
@@ -173,7 +171,7 @@ TEST_F(SaveStateTest, ConcurrentSavesNeverLeaveAMixedFile) {
         StateFile reader(path_);
         WindowState state;
         CalcSettings settings;
-        EXPECT_TRUE(reader.LoadState(state, settings, kDesktop)) << "load " << loads;
+        EXPECT_TRUE(reader.LoadState(state, settings)) << "load " << loads;
         const std::string& text = reader.reservedText;
         EXPECT_TRUE(text.empty() || text == first || text == second) << text.size() << " bytes";
         ++loads;

@@ -38,7 +38,7 @@ TEST_F(SaveStateTest, NamesTheFileInUtf16) {
                                                  L"dataclc.dat"));
     StateFile again(path);
     WindowState state;
-    EXPECT_TRUE(again.LoadState(state, settings_, Rect{0, 0, 1920, 1080}));
+    EXPECT_TRUE(again.LoadState(state, settings_));
     EXPECT_EQ(state.position.x, 100);
 }
 

@@ -86,13 +86,14 @@ owns_bus_name() {
     org.freedesktop.DBus.GetConnectionUnixProcessID "string:$1" | awk '/uint32/ {print $2}')" = "$2"
 }
 
-# An X server of its own with openbox as the window manager; sets DISPLAY.
+# An X server of its own, its screen $1 pixels large (default 1280x1024), with openbox as the
+# window manager; sets DISPLAY.
 start_xvfb_with_openbox() {
-  local display
+  local display size=${1:-1280x1024}
   # Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
   # would start afresh whenever its last client leaves, dropping whoever connects at that moment.
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   read -r -t 30 display <"$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$display
@@ -145,6 +146,26 @@ geometry() {
     END {split(extents, e, " "); print x - e[1], y - e[3], w, h}'
 }
 
+# The frame's top-left corner and its outer size: "x y width height".
+frame_rect() {
+  local extents x y width height l r t b
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*$' | tr -d ,)
+  read -r l r t b <<<"${extents:-0 0 0 0}"
+  read -r x y width height < <(geometry)
+  echo "$x $y $((width + l + r)) $((height + t + b))"
+}
+
+# The frame, read into left, top, width and height, meets the arithmetic condition $1 before the
+# deadline; else the test fails, saying $2.
+frame_meets() { read -r left top width height <<<"$(frame_rect)" && (($1)); }
+expect_frame() {
+  local condition=$1 description=$2
+  until frame_meets "$condition"; do
+    ((SECONDS < deadline)) || fail "$description: the window is at $left,$top, $width x $height"
+    sleep 0.1
+  done
+}
+
 is_above() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
 is_not_above() { ! is_above; }
 exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
@@ -164,6 +185,12 @@ expected_record() {
     "f3 ff ff ff 00 00 00 00 00 00 00"
 }
 record() { od -An -v -tx1 "$state" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+# The state file of the default options and font, on top, with the corner at $1,$2.
+write_record() {
+  local hex
+  hex=$(expected_record 01 "$1" "$2")
+  printf '%b' "$(sed 's/ /\\x/g; s/^/\\x/' <<<"$hex")" >"$state"
+}
 
 # The program ended after $1, with status 0.
 expect_exit_after() {
@@ -177,6 +204,20 @@ expect_saved_after() {
   expect_exit_after "$1"
   [[ "$(record)" == "$(expected_record "$2" "$left" "$top")" ]] ||
     fail "state after $1: $(record), expected $(expected_record "$2" "$left" "$top")"
+}
+
+# Starts the program on the record with the corner at $1,$2.
+start_at() {
+  write_record "$1" "$2"
+  start_orvel
+}
+
+# Closes the window with Alt+F4; the saved record is the one start_at wrote, with the corner where
+# the window showed (read into left and top).
+close_and_expect_saved_corner() {
+  wait_for "the window to be active" is_active
+  xdotool key alt+F4
+  expect_saved_after "Alt+F4" 01
 }
 
 # A restart comes back not on top, at the place and size read into left, top, width and height.

@@ -31,6 +31,8 @@ void RecordingServices::OpenAddress(const QUrl& address) { opened.push_back(addr
 
 QRect RecordingServices::DesktopRect() { return desktop; }
 
+QList<ScreenGeometry> RecordingServices::Screens() { return screens; }
+
 void RecordingServices::AskFrameMargins(Qt::WindowFlags /*flags*/) {}
 
 QMargins RecordingServices::ExpectedFrameMargins() { return frameMargins; }

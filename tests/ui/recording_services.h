@@ -17,6 +17,7 @@ public:
     void Beep() override;
     void OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
+    QList<ScreenGeometry> Screens() override;
     void AskFrameMargins(Qt::WindowFlags flags) override;
     QMargins ExpectedFrameMargins() override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
@@ -28,6 +29,8 @@ public:
     int beeps = 0;
     std::vector<QUrl> opened;
     QRect desktop{100, 50, 1280, 1024};
+    // The primary alone, all of it available, unless a test adds screens.
+    QList<ScreenGeometry> screens{{desktop, desktop}};
     // A title bar and thin borders, as a window manager adds them.
     QMargins frameMargins{3, 23, 3, 3};
 

@@ -170,6 +170,16 @@ private slots:
         ComputesAndCloses(ui);
     }
 
+    // The window manager's frame counts: the window shows whole, frame and all.
+    void cornerJustInsideTheDesktopShowsTheWholeWindow() {
+        WriteStateFile(Record(1, 2, 0, 1379, 1073, "Arial", -15, 0, 400, 0));
+        DialogUnderTest ui(StateFile());
+        const QRect desktop = ui.services.desktop;
+        const QSize frame = ui.dialog.size().grownBy(ui.services.frameMargins);
+        QCOMPARE(ui.dialog.frameGeometry().topLeft(),
+                 QPoint(desktop.right() + 1 - frame.width(), desktop.bottom() + 1 - frame.height()));
+    }
+
     void positionOffTheDesktopOpensCentred() {
         WriteStateFile(Record(1, 2, 0, -32000, -32000, "Arial", -15, 0, 400, 0));
         DialogUnderTest ui(StateFile());

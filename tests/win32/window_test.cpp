@@ -612,5 +612,33 @@ TEST_F(WindowTest, AFileWrittenOnLinuxPlacesTheWindow) {
     EXPECT_EQ(ReadFile(StatePath()), Encode(fromLinux));
 }
 
+// A stored corner near the work area's bottom-right brings the window back whole there, moved the
+// least distance; a corner on no screen, as a window closed while minimised leaves it, brings it
+// back centred. The next save holds the corner where the window showed.
+TEST_F(WindowTest, ARestoredWindowShowsWhole) {
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    // Starts on a record with the corner at stored and closes; where the window showed.
+    const auto restore = [&](POINT stored) {
+        RecordFields fields;
+        fields.left = stored.x;
+        fields.top = stored.y;
+        WriteFile(StatePath(), Encode(fields));
+        OrvelProcess orvel(program_);
+        const RECT shown = orvel.WindowRect();
+        EXPECT_EQ(orvel.Close(), 0u);
+        fields.left = shown.left;
+        fields.top = shown.top;
+        EXPECT_EQ(ReadFile(StatePath()), Encode(fields));
+        return shown;
+    };
+    const RECT nearCorner = restore({work.right - 1, work.bottom - 1});
+    EXPECT_EQ(nearCorner.right, work.right);
+    EXPECT_EQ(nearCorner.bottom, work.bottom);
+    const RECT offScreens = restore({-32000, -32000});
+    EXPECT_EQ(offScreens.left, (work.left + work.right) / 2 - (offScreens.right - offScreens.left) / 2);
+    EXPECT_EQ(offScreens.top, (work.top + work.bottom) / 2 - (offScreens.bottom - offScreens.top) / 2);
+}
+
 }  // namespace
 }  // namespace orvel::test
