@@ -128,6 +128,8 @@ class GrownFontTest : public WindowLogicTestWithParam<GrownFontCase> {};
 TEST_P(GrownFontTest, AWindowTheFontGrowsStaysOnTheDesktop) {
     const GrownFontCase& c = GetParam();
     WindowLogic& window = Start();
+    // A second screen stands right of the primary.
+    view.screens.push_back(ScreenArea{{1380, 50, 2660, 1074}, {1380, 50, 2660, 1074}});
     view.PlaceWindow(c.corner, true);
     view.sizeForFont = c.size;
     view.fontChoice = FontDescription{};
@@ -148,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GrownFontCase{"past the bottom", {200, 1000}, {700, 200}, {200, 874}},
                       GrownFontCase{"past both", {1300, 1000}, {700, 200}, {680, 874}},
                       GrownFontCase{"wider than the desktop keeps its left edge in", {900, 600}, {1500, 200}, {100, 600}},
-                      GrownFontCase{"on another screen stays there", {1500, 600}, {700, 200}, {1500, 600}}),
+                      GrownFontCase{"on another screen stays there", {1500, 600}, {700, 200}, {1500, 600}},
+                      GrownFontCase{"past the second screen's right edge", {2300, 600}, {700, 200}, {1960, 600}}),
     [](const auto& info) { return TestName(info.param.name); });
 
 TEST_F(CommandTest, FontCancelChangesNothing) {
