@@ -130,6 +130,13 @@ void WindowLogic::OnRecallNext() {
     if (const auto text = history_.Next()) view_.SetExpressionText(*text);
 }
 
+void WindowLogic::OnMenuButton(WindowControl focusBefore) {
+    const std::optional<int> chosen = view_.TrackOptionsMenu();
+    // The button took the focus from a click or its access key; typing goes on where it went before.
+    view_.FocusControl(focusBefore);
+    if (chosen) OnCommand(*chosen);
+}
+
 void WindowLogic::OnCommand(int commandId) {
     if (commandId >= kRoundAutoCommand && commandId <= kRoundLastDigitCommand) {
         view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand, commandId);
