@@ -157,11 +157,10 @@ TEST_P(AltKeyTest, OnlyTheMenuAccessKeysDoSomething) {
 constexpr AltKey kLatinM{u'm', u'm', false};
 constexpr AltKey kLatinCapitalM{u'M', u'm', false};
 constexpr AltKey kLatinX{u'x', u'x', false};
-constexpr AltKey kLatinV{u'v', u'v', false};          // where a Russian keyboard has М
-constexpr AltKey kCyrillicEm{u'м', u'v', false};      // М in the Russian layout
+constexpr AltKey kLatinV{u'v', u'v', false};            // where a Russian keyboard has М
+constexpr AltKey kCyrillicEm{u'м', u'v', false};        // М in the Russian layout
 constexpr AltKey kCyrillicSoftSign{u'ь', u'm', false};  // the Russian layout's key where M is
 constexpr AltKey kCyrillicChe{u'ч', u'x', false};
-constexpr AltKey kAzertyM{u'm', u'm', false};         // right of L, where others have ;
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, AltKeyTest,
@@ -173,7 +172,6 @@ INSTANTIATE_TEST_SUITE_P(
                    AltKeyEffect::OpenOptionsMenu},
         AltKeyCase{"english with a russian layout, Ч types nothing", u"&Menu", kCyrillicChe, AltKeyEffect::Nothing},
         AltKeyCase{"german", u"&Menü", kLatinM, AltKeyEffect::OpenOptionsMenu},
-        AltKeyCase{"french with azerty", u"&Menu", kAzertyM, AltKeyEffect::OpenOptionsMenu},
         AltKeyCase{"russian М in the russian layout", u"&Меню", kCyrillicEm, AltKeyEffect::OpenOptionsMenu},
         AltKeyCase{"russian with a latin layout, M", u"&Меню", kLatinM, AltKeyEffect::OpenOptionsMenu},
         AltKeyCase{"russian with a russian layout, the key of M", u"&Меню", kCyrillicSoftSign,
