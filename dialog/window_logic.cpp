@@ -132,7 +132,7 @@ void WindowLogic::OnRecallNext() {
 
 void WindowLogic::OnMenuButton(WindowControl focusBefore) {
     const std::optional<int> chosen = view_.TrackOptionsMenu();
-    // The button took the focus from a click or its access key; typing goes on where it went before.
+    // A click or the access key may have given the button the focus; typing goes on where it was.
     view_.FocusControl(focusBefore);
     if (chosen) OnCommand(*chosen);
 }
