@@ -161,6 +161,13 @@ void WindowLogic::Recall(const std::u16string& text) {
     view_.SetExpressionText(text);
 }
 
+void WindowLogic::OnMenuButton(WindowControl focusBefore) {
+    const std::optional<int> chosen = view_.TrackOptionsMenu();
+    // A click or the access key may have given the button the focus; typing goes on where it was.
+    view_.FocusControl(focusBefore);
+    if (chosen) OnCommand(*chosen);
+}
+
 void WindowLogic::OnCommand(int commandId) {
     if (commandId >= kRoundAutoCommand && commandId <= kRoundLastDigitCommand) {
         view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand, commandId);

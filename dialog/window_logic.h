@@ -17,6 +17,7 @@
 namespace orvel {
 
 class WindowView;
+enum class WindowControl;
 
 // What the calculator window does, whatever draws it: start, Result, the on-top toggle, Escape,
 // recall, the options menu and close. One per window; it owns the window's settings and state,
@@ -44,6 +45,10 @@ public:
     void OnRecallPrevious();
     void OnRecallNext();
 
+    // The Menu button, pressed by a click, Space or an access key while focusBefore had the
+    // keyboard focus: the options menu; once it closes the focus goes back there, whatever was
+    // chosen, and then the chosen command runs (a calculation takes it to the expression box).
+    void OnMenuButton(WindowControl focusBefore);
     // A command of the options menu (ids in dialog/menu_commands.h); unknown ids do nothing.
     void OnCommand(int commandId);
     // F1.

@@ -16,6 +16,9 @@ struct ShownResult {
     std::u16string hintSelection;
 };
 
+// The controls that take the keyboard focus.
+enum class WindowControl { ExpressionBox, ResultBox, ResultButton, TopToggle, MenuButton };
+
 // What the window logic asks of a window. A front end (Qt, Win32) implements it in its toolkit's
 // idiom; the tests record the calls. Box texts are UTF-16, as both toolkits keep them; every other
 // text is UTF-8.
@@ -31,6 +34,8 @@ public:
     // scrolled into view first so that the whole range shows whenever it fits.
     virtual void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) = 0;
     virtual void FocusExpressionBox() = 0;
+    // Any control; the expression box as FocusExpressionBox does it.
+    virtual void FocusControl(WindowControl control) = 0;
 
     // The result box: a new text is shown from its start; an unchanged one leaves the box as it is.
     // Either way the result is spoken (dialog/window_texts.h: SpokenResult).
@@ -51,6 +56,9 @@ public:
     // The "<" button's pin (icon and checked state).
     virtual void ShowOnTopState(bool onTop) = 0;
 
+    // Shows the options menu below the Menu button until it closes: the chosen command, nothing
+    // when it closed without a choice.
+    virtual std::optional<int> TrackOptionsMenu() = 0;
     // Marks commandId in the radio group firstId..lastId and clears the others; a commandId
     // outside the group leaves it without a mark.
     virtual void MarkMenuItem(int firstId, int lastId, long long commandId) = 0;

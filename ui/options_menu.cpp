@@ -64,8 +64,20 @@ void COrvelDlg::ShowMenuCheck(int commandId, bool checked) {
 }
 
 void COrvelDlg::OnMenuClicked() {
+    // The button takes no focus from a click or its access key: the focus is still where it was.
+    WindowControl focused = WindowControl::ExpressionBox;
+    for (const WindowControl control : {WindowControl::ResultBox, WindowControl::ResultButton, WindowControl::TopToggle,
+                                        WindowControl::MenuButton}) {
+        if (focusWidget() == &ControlWidget(control)) focused = control;
+    }
+    logic_.OnMenuButton(focused);
+}
+
+std::optional<int> COrvelDlg::TrackOptionsMenu() {
     const QPoint bottomLeft = ui_->menuButton->mapToGlobal(QPoint(0, ui_->menuButton->height()));
-    if (QAction* chosen = services_.TrackPopupMenu(optionsMenu_, bottomLeft)) logic_.OnCommand(chosen->data().toInt());
+    QAction* chosen = services_.TrackPopupMenu(optionsMenu_, bottomLeft);
+    if (!chosen) return std::nullopt;
+    return chosen->data().toInt();
 }
 
 }  // namespace orvel

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialog/access_keys.h"
 #include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
 #include "dialog/product.h"
@@ -86,6 +87,9 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     connect(ui_->topToggle, &QPushButton::toggled, this, &COrvelDlg::OnTopToggled);
     connect(ui_->menuButton, &QPushButton::clicked, this, &COrvelDlg::OnMenuClicked);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &COrvelDlg::OnHelpKey);
+    // A click on Menu leaves the focus where the user types.
+    ui_->menuButton->setFocusPolicy(Qt::TabFocus);
+    AddMenuAccessKeys();
     for (QWidget* control : findChildren<QWidget*>()) {
         if (!control->isWindow()) control->installEventFilter(this);
     }
@@ -114,6 +118,18 @@ void COrvelDlg::OnTopToggled(bool checked) {
 
 void COrvelDlg::OnHelpKey() { logic_.OnHelpInfo(); }
 
+void COrvelDlg::AddMenuAccessKeys() {
+    // The label's own letter is its mnemonic; the others are shortcuts, which Qt also matches by a
+    // key's Latin letter when the active layout is not Latin.
+    const QString label = ui_->menuButton->text();
+    for (const char16_t letter : MenuAccessLetters(label.toStdU16String())) {
+        if (letter < u'a' || letter > u'z') continue;
+        const QKeySequence key(Qt::AltModifier | static_cast<Qt::Key>(Qt::Key_A + (letter - u'a')));
+        if (key == QKeySequence::mnemonic(label)) continue;
+        connect(new QShortcut(key, this), &QShortcut::activated, ui_->menuButton, &QPushButton::animateClick);
+    }
+}
+
 void COrvelDlg::OnPasteIntoExpression() {
     QLineEdit& box = *ui_->expressionBox;
     const QString pasted = QGuiApplication::clipboard()->text();
@@ -136,6 +152,10 @@ bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if ((watched == ui_->expressionBox || watched == ui_->resultBox) && (key->modifiers() & Qt::AltModifier) &&
+        !key->text().isEmpty()) {
+        return OnAltKeyInBox(*key);
+    }
     // Ctrl+V and Shift+Insert paste as the window's rule has it.
     if (watched == ui_->expressionBox && key->matches(QKeySequence::Paste)) {
         OnPasteIntoExpression();
@@ -157,6 +177,23 @@ bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
     if (key->key() == Qt::Key_Down) {
         logic_.OnRecallNext();
         return true;
+    }
+    return false;
+}
+
+bool COrvelDlg::OnAltKeyInBox(const QKeyEvent& key) {
+    const int qtKey = key.key();
+    const char16_t latinLetter = qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z ? static_cast<char16_t>(u'a' + (qtKey - Qt::Key_A)) : 0;
+    const AltKey altKey{key.text().at(0).unicode(), latinLetter, (key.modifiers() & Qt::ControlModifier) != 0};
+    switch (EffectOfAltKey(altKey, ui_->menuButton->text().toStdU16String())) {
+    case AltKeyEffect::OpenOptionsMenu:
+        ui_->menuButton->animateClick();
+        return true;
+    case AltKeyEffect::Nothing:
+        // The box would type the letter.
+        return true;
+    case AltKeyEffect::AsUsual:
+        break;
     }
     return false;
 }
@@ -192,6 +229,25 @@ void COrvelDlg::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) {
 }
 
 void COrvelDlg::FocusExpressionBox() { ui_->expressionBox->setFocus(); }
+
+void COrvelDlg::FocusControl(WindowControl control) {
+    if (control == WindowControl::ExpressionBox) {
+        FocusExpressionBox();
+        return;
+    }
+    ControlWidget(control).setFocus();
+}
+
+QWidget& COrvelDlg::ControlWidget(WindowControl control) const {
+    switch (control) {
+    case WindowControl::ExpressionBox: return *ui_->expressionBox;
+    case WindowControl::ResultBox: return *ui_->resultBox;
+    case WindowControl::ResultButton: return *ui_->resultButton;
+    case WindowControl::TopToggle: return *ui_->topToggle;
+    case WindowControl::MenuButton: break;
+    }
+    return *ui_->menuButton;
+}
 
 void COrvelDlg::ShowResult(const ShownResult& result) {
     QLineEdit& box = *ui_->resultBox;

@@ -53,6 +53,11 @@ private:
     void OnMenuClicked();
     void OnHelpKey();
     void OnPasteIntoExpression();
+    // Alt+M, also in a language whose label marks another letter.
+    void AddMenuAccessKeys();
+    // A key typed with Alt in a box; whether it is used up.
+    bool OnAltKeyInBox(const QKeyEvent& key);
+    QWidget& ControlWidget(WindowControl control) const;
 
     void BuildOptionsMenu();
 
@@ -61,6 +66,7 @@ private:
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
+    void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& result) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
@@ -69,6 +75,7 @@ private:
     std::vector<ScreenArea> ScreenAreas() const override;
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
+    std::optional<int> TrackOptionsMenu() override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;

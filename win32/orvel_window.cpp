@@ -148,6 +148,7 @@ void OrvelWindow::OnInitDialog() {
     SendMessageW(Control(IDC_EXPRESSION), EM_SETLIMITTEXT, kExpressionBoxCapacity, 0);
     SendMessageW(Control(IDC_RESULT_BOX), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    SubclassControls();
     CreateTooltips();
     optionsMenu_ = BuildOptionsMenu(translation_);
     resultRegion_.Start(Control(IDC_RESULT_BOX));
@@ -176,15 +177,9 @@ void OrvelWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (code == 0) logic_.OnCommand(id);
 }
 
-void OrvelWindow::OnMenuButton() {
-    RECT button;
-    GetWindowRect(Control(IDC_MENU_BUTTON), &button);
-    TrackPopupMenu(optionsMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON, button.left, button.bottom, 0,
-                   dialog_, nullptr);
-}
-
 void OrvelWindow::OnDestroy() {
     RemoveWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0);
+    RemoveControlSubclasses();
     resultRegion_.Stop();
     // Made without an owner, the tooltip does not go with the window.
     if (tooltip_) DestroyWindow(tooltip_);

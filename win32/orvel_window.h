@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@ public:
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
+    void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& result) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
@@ -39,6 +41,7 @@ public:
     std::vector<ScreenArea> ScreenAreas() const override;
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
+    std::optional<int> TrackOptionsMenu() override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
@@ -52,6 +55,12 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK ExpressionBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                               DWORD_PTR self);
+    // Keys held with Alt in any control, and the focus a press of Menu takes (win32/window_keys.cpp).
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                        DWORD_PTR self);
+    void SubclassControls();
+    void RemoveControlSubclasses();
+    WindowControl ControlOf(HWND handle) const;
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void OnCommand(WPARAM wParam, LPARAM lParam);
@@ -77,6 +86,8 @@ private:
     HWND dialog_ = nullptr;
     HWND tooltip_ = nullptr;
     HMENU optionsMenu_ = nullptr;
+    // Where the focus was when a press of Menu took it, until the press ends.
+    std::optional<WindowControl> focusBeforeMenuPress_;
     HFONT boxFont_ = nullptr;
     HICON appIcon_ = nullptr;
     HICON appSmallIcon_ = nullptr;

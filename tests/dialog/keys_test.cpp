@@ -1,10 +1,13 @@
-// The on-top toggle, Escape, and Up and Down bringing back the expressions computed in this run.
+// The on-top toggle, Escape, Up and Down bringing back the expressions computed in this run, keys
+// held with Alt, and the focus after the options menu.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "dialog/access_keys.h"
 #include "dialog/expression_history.h"
 #include "dialog/menu_commands.h"
 #include "engine/unicode_text.h"
@@ -132,6 +135,116 @@ INSTANTIATE_TEST_SUITE_P(
                    {"12345", "12345", "12345", "12345", "12345", "123456"}},
         RecallCase{"text beyond ascii", {"=2+é", "=😀", "<up>", "<up>"}, {"2+é", "😀", "😀", "2+é"}},
         AtMostAThousandEntries()),
+    [](const auto& info) { return TestName(info.param.name); });
+
+struct AltKeyCase {
+    std::string name;
+    std::u16string menuLabel;  // as the window shows it
+    AltKey key;
+    AltKeyEffect effect;
+};
+
+void PrintTo(const AltKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class AltKeyTest : public ::testing::TestWithParam<AltKeyCase> {};
+
+TEST_P(AltKeyTest, OnlyTheMenuAccessKeysDoSomething) {
+    const AltKeyCase& c = GetParam();
+    EXPECT_EQ(EffectOfAltKey(c.key, c.menuLabel), c.effect);
+}
+
+// Keys as a layout gives them: {typed character, the key's Latin letter, Ctrl held}.
+constexpr AltKey kLatinM{u'm', u'm', false};
+constexpr AltKey kLatinCapitalM{u'M', u'm', false};
+constexpr AltKey kLatinX{u'x', u'x', false};
+constexpr AltKey kLatinV{u'v', u'v', false};            // where a Russian keyboard has М
+constexpr AltKey kCyrillicEm{u'м', u'v', false};        // М in the Russian layout
+constexpr AltKey kCyrillicSoftSign{u'ь', u'm', false};  // the Russian layout's key where M is
+constexpr AltKey kCyrillicChe{u'ч', u'x', false};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AltKeyTest,
+    ::testing::Values(
+        AltKeyCase{"english M", u"&Menu", kLatinM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"english shifted M", u"&Menu", kLatinCapitalM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"english X types nothing", u"&Menu", kLatinX, AltKeyEffect::Nothing},
+        AltKeyCase{"english with a russian layout, the key of M", u"&Menu", kCyrillicSoftSign,
+                   AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"english with a russian layout, Ч types nothing", u"&Menu", kCyrillicChe, AltKeyEffect::Nothing},
+        AltKeyCase{"german", u"&Menü", kLatinM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"russian М in the russian layout", u"&Меню", kCyrillicEm, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"russian with a latin layout, M", u"&Меню", kLatinM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"russian with a russian layout, the key of M", u"&Меню", kCyrillicSoftSign,
+                   AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"russian with a latin layout, X types nothing", u"&Меню", kLatinX, AltKeyEffect::Nothing},
+        AltKeyCase{"russian with a latin layout, V is only V", u"&Меню", kLatinV, AltKeyEffect::Nothing},
+        AltKeyCase{"a doubled ampersand marks nothing", u"&&Tools &Menu", kLatinM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"a doubled ampersand is no access key", u"&&Tools &Menu", AltKey{u't', u't', false},
+                   AltKeyEffect::Nothing},
+        AltKeyCase{"a label without an access key still takes M", u"Меню", kLatinM, AltKeyEffect::OpenOptionsMenu},
+        AltKeyCase{"a digit types nothing", u"&Menu", AltKey{u'7', 0, false}, AltKeyEffect::Nothing},
+        AltKeyCase{"a sign types nothing", u"&Меню", AltKey{u'+', 0, false}, AltKeyEffect::Nothing},
+        AltKeyCase{"AltGr types its character", u"&Menu", AltKey{u'€', u'e', true}, AltKeyEffect::AsUsual},
+        AltKeyCase{"AltGr with M is no access key", u"&Menu", AltKey{u'µ', u'm', true}, AltKeyEffect::AsUsual},
+        AltKeyCase{"space opens the window menu", u"&Menu", AltKey{u' ', 0, false}, AltKeyEffect::AsUsual},
+        AltKeyCase{"enter", u"&Menu", AltKey{u'\r', 0, false}, AltKeyEffect::AsUsual}),
+    [](const auto& info) { return TestName(info.param.name); });
+
+TEST(MenuAccessLettersTest, TheLabelsLetterFirstThenTheEnglishOne) {
+    EXPECT_EQ(MenuAccessLetters(u"&Menu"), u"m");
+    EXPECT_EQ(MenuAccessLetters(u"&Menü"), u"m");
+    EXPECT_EQ(MenuAccessLetters(u"&Меню"), u"мm");
+    EXPECT_EQ(MenuAccessLetters(u"Op&tions"), u"tm");
+    EXPECT_EQ(MenuAccessLetters(u"Menu&"), u"m");
+}
+
+struct MenuFocusCase {
+    std::string name;
+    WindowControl before;           // the focus before the Menu button was pressed
+    std::optional<int> chosen;      // nothing: the menu closed without a choice
+    WindowControl after;
+};
+
+void PrintTo(const MenuFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class MenuFocusTest : public WindowLogicTestWithParam<MenuFocusCase> {};
+
+TEST_P(MenuFocusTest, TheFocusGoesBackWhereItWasWhateverWasChosen) {
+    const MenuFocusCase& c = GetParam();
+    WindowLogic& window = Start();
+    Prepare(u"1+2");
+    view.focus = WindowControl::MenuButton;  // taken by the click or the access key
+    view.menuChoice = c.chosen;
+    window.OnMenuButton(c.before);
+    EXPECT_EQ(view.menus, 1);
+    EXPECT_EQ(view.focus, c.after);
+    // The focus is back before the command runs, so that a box it opens hands the focus back there.
+    const auto menu = std::ranges::find(view.calls, "TrackOptionsMenu");
+    ASSERT_NE(menu, view.calls.end());
+    ASSERT_NE(menu + 1, view.calls.end());
+    EXPECT_EQ(*(menu + 1), "FocusControl");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, MenuFocusTest,
+    ::testing::Values(
+        MenuFocusCase{"none chosen", WindowControl::ExpressionBox, std::nullopt, WindowControl::ExpressionBox},
+        MenuFocusCase{"round", WindowControl::ExpressionBox, kRoundFirstDigitCommand + 2, WindowControl::ExpressionBox},
+        MenuFocusCase{"degrees", WindowControl::ExpressionBox, kDegreesCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"hex", WindowControl::ExpressionBox, kHexCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"font", WindowControl::ExpressionBox, kFontCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"clear history", WindowControl::ExpressionBox, kClearHistoryCommand,
+                      WindowControl::ExpressionBox},
+        MenuFocusCase{"keep history", WindowControl::ExpressionBox, kKeepHistoryCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"help topics", WindowControl::ExpressionBox, kHelpTopicsCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"about", WindowControl::ExpressionBox, kAboutCommand, WindowControl::ExpressionBox},
+        MenuFocusCase{"from the result box", WindowControl::ResultBox, kClearHistoryCommand, WindowControl::ResultBox},
+        MenuFocusCase{"from the menu button itself", WindowControl::MenuButton, std::nullopt,
+                      WindowControl::MenuButton},
+        MenuFocusCase{"about from the toggle", WindowControl::TopToggle, kAboutCommand, WindowControl::TopToggle},
+        // A calculation puts the focus into the expression box, wherever it was.
+        MenuFocusCase{"an option from the result button", WindowControl::ResultButton, kHexCommand,
+                      WindowControl::ExpressionBox}),
     [](const auto& info) { return TestName(info.param.name); });
 
 }  // namespace

@@ -17,6 +17,19 @@ void RecordingView::SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to
 void RecordingView::FocusExpressionBox() {
     calls.push_back("FocusExpressionBox");
     expressionFocused = true;
+    focus = WindowControl::ExpressionBox;
+}
+
+void RecordingView::FocusControl(WindowControl control) {
+    calls.push_back("FocusControl");
+    expressionFocused = control == WindowControl::ExpressionBox;
+    focus = control;
+}
+
+std::optional<int> RecordingView::TrackOptionsMenu() {
+    calls.push_back("TrackOptionsMenu");
+    ++menus;
+    return menuChoice;
 }
 
 void RecordingView::ShowResult(const ShownResult& shown) {

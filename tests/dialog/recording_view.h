@@ -16,6 +16,7 @@ public:
     void SetExpressionText(const std::u16string& text) override;
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
+    void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& shown) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
@@ -24,6 +25,7 @@ public:
     std::vector<ScreenArea> ScreenAreas() const override { return screens; }
     void PlaceWindow(Point position, bool onTop) override;
     void ShowOnTopState(bool onTop) override;
+    std::optional<int> TrackOptionsMenu() override;
     void MarkMenuItem(int firstId, int lastId, long long commandId) override;
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
@@ -45,6 +47,8 @@ public:
     std::u16string result;
     std::u16string hintSelection;  // what the last result names as the hint's selection
     bool expressionFocused = false;
+    // The control with the focus, once the logic has moved it.
+    std::optional<WindowControl> focus;
     int beeps = 0;
     std::vector<std::string> boxes;  // "caption|text"
     Rect window{0, 0, 400, 90};
@@ -64,6 +68,9 @@ public:
     int aboutBoxes = 0;
     bool boxOpen = false;
 
+    // The options menu's answer; nothing closes it without a choice.
+    std::optional<int> menuChoice;
+    int menus = 0;
     // The font dialog's answer; nothing answers Cancel.
     std::optional<FontDescription> fontChoice;
     std::vector<FontDescription> fontDialogStarts;

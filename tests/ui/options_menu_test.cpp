@@ -79,6 +79,43 @@ private slots:
         QTRY_COMPARE(ui.services.menuPoints.size(), std::size_t{2});
     }
 
+    void typingGoesOnInTheExpressionBoxAfterEveryItem_data() {
+        QTest::addColumn<QString>("item");  // "" closes the menu without a choice
+        for (const char* item : {"", "2", "Degrees", "Hex", "Font...", "Clear history", "Keep history", "Help Topics",
+                                 "About..."}) {
+            QTest::newRow(*item ? item : "none") << QString::fromUtf8(item);
+        }
+    }
+
+    void typingGoesOnInTheExpressionBoxAfterEveryItem() {
+        QFETCH(QString, item);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QTest::keyClicks(&ui.expressionBox(), QStringLiteral("1+2"));
+        QTimer::singleShot(0, [] {
+            if (auto* about = qobject_cast<CAboutDlg*>(QApplication::activeModalWidget())) about->accept();
+        });
+        ui.ChooseFromMenu(item);  // a click on Menu
+        // Where typing goes while the window has the keyboard: a box closed over it leaves the
+        // offscreen platform without an active window.
+        QCOMPARE(ui.dialog.focusWidget(), &ui.expressionBox());
+        QTest::keyClicks(ui.dialog.focusWidget(), QStringLiteral("*3"));
+        QCOMPARE(ui.expressionBox().text(), QStringLiteral("1+2*3"));
+    }
+
+    void theFocusGoesBackToAButtonItWasOn() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.topToggle().setFocus();
+        ui.ChooseFromMenu(QStringLiteral("Clear history"));
+        QCOMPARE(ui.dialog.focusWidget(), &ui.topToggle());
+        // Space on the focused Menu button: the focus stays there.
+        ui.menuButton().setFocus();
+        QTest::keyClick(&ui.menuButton(), Qt::Key_Space);
+        QCOMPARE(ui.services.menuPoints.size(), std::size_t{2});
+        QCOMPARE(ui.dialog.focusWidget(), &ui.menuButton());
+    }
+
     void optionItemsSetMarkAndRecompute_data() {
         QTest::addColumn<QString>("before");  // chosen first, so that the mark has to move; "": none
         QTest::addColumn<QString>("command");

@@ -1,5 +1,6 @@
 // Both windows in the language of the environment (LANGUAGE, LANG), as the program reads it: the
 // hint of "2+", the buttons, the menu and the About box, each text whole in its control.
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -97,6 +98,25 @@ private slots:
             under.dialog.logic().OnCommand(kFontCommand);
             QCOMPARE(HintsCut(under), QStringList());
         }
+    }
+
+    // Alt+M opens the menu in every language, a Russian label's М notwithstanding; no other letter
+    // held with Alt is typed.
+    void altMOpensTheMenuAndNoOtherLetterIsTyped() {
+        const UserLanguage language;
+        DialogUnderTest under(StateFile());
+        QVERIFY(under.shown);
+        for (QLineEdit* box : {&under.expressionBox(), &under.resultBox()}) {
+            box->setFocus();
+            box->setText(QStringLiteral("2"));
+            for (const Qt::Key key : {Qt::Key_X, Qt::Key_E, Qt::Key_1}) QTest::keyClick(box, key, Qt::AltModifier);
+            QTest::keyClick(box, Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier);
+            QCOMPARE(box->text(), QStringLiteral("2"));
+        }
+        under.expressionBox().setFocus();
+        QTest::keyClick(&under.expressionBox(), Qt::Key_M, Qt::AltModifier);
+        QTRY_COMPARE(under.services.menuPoints.size(), std::size_t{1});
+        QCOMPARE(QApplication::focusWidget(), &under.expressionBox());
     }
 
     void aboutBoxSpeaksTheLanguage() {

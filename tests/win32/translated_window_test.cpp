@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "orvel_process.h"
@@ -71,6 +72,47 @@ TEST(TranslatedWindowTest, EveryHintShowsWholeInALargeFont) {
     WriteFile(folder / "dataclc.dat", Encode(large));
     OrvelProcess orvel(program);
     EXPECT_EQ(HintsCut(orvel), std::vector<std::wstring>{});
+    orvel.Close();
+}
+
+// Alt and a letter as the dialog manager gets it once translated: the character the layout types,
+// and the key's place (its scan code).
+void PressAlt(const OrvelProcess& orvel, wchar_t character, int scanCode) {
+    PostMessageW(orvel.Control(IDC_EXPRESSION), WM_SYSCHAR, character, static_cast<LPARAM>(1 << 29 | scanCode << 16 | 1));
+}
+
+bool MenuShows(const OrvelProcess& orvel) {
+    HWND menu = FindWindowW(L"#32768", nullptr);
+    return menu && IsWindowVisible(menu) &&
+           GetWindowThreadProcessId(menu, nullptr) == GetWindowThreadProcessId(orvel.window(), nullptr);
+}
+
+// Alt+M opens the menu in every language, and so does the key where M is when the layout is
+// Russian (it types ь); in Russian also the label's own М. No other letter is typed.
+TEST(TranslatedWindowTest, AltMOpensTheMenuWhateverTheLayout) {
+    TempFolder folder;
+    const std::wstring program = WidenUtf8(folder / "orvel.exe");
+    std::filesystem::copy_file(ORVEL_EXE_PATH, program);
+    OrvelProcess orvel(program);
+    constexpr int kScanCodeOfM = 0x32;
+    constexpr int kScanCodeOfV = 0x2F;
+    constexpr int kScanCodeOfX = 0x2D;
+    std::vector<std::pair<wchar_t, int>> openers{{L'm', kScanCodeOfM}, {L'\u044c', kScanCodeOfM}};
+    if (Expected().language == "ru") openers.emplace_back(L'\u043c', kScanCodeOfV);
+    for (const auto& [character, scanCode] : openers) {
+        SCOPED_TRACE(static_cast<int>(character));
+        PressAlt(orvel, character, scanCode);
+        ASSERT_TRUE(Eventually([&] { return MenuShows(orvel); }));
+        PostMessageW(FindWindowW(L"#32768", nullptr), WM_KEYDOWN, VK_ESCAPE, 1);
+        ASSERT_TRUE(Eventually([&] { return !MenuShows(orvel); }));
+    }
+    for (const auto& [character, scanCode] : {std::pair{L'x', kScanCodeOfX}, std::pair{L'\u0447', kScanCodeOfX}}) {
+        PressAlt(orvel, character, scanCode);
+    }
+    orvel.TypeCharacter(IDC_EXPRESSION, L'2');
+    EXPECT_TRUE(Eventually([&] { return !orvel.Text(IDC_EXPRESSION).empty(); }));
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"2");
+    EXPECT_FALSE(MenuShows(orvel));
     orvel.Close();
 }
 

@@ -355,15 +355,104 @@ TEST_F(WindowTest, BoxesAndWindowFitALargeFont) {
     }
 }
 
-TEST_F(WindowTest, AltMOpensTheMenu) {
-    OrvelProcess orvel(program_);
-    // What Alt+M becomes in the focused box once translated.
-    PostMessageW(orvel.Control(IDC_EXPRESSION), WM_SYSCHAR, L'm', 1 << 29);
-    EXPECT_TRUE(Eventually([&] {
-        HWND menu = FindWindowW(L"#32768", nullptr);
+// The options menu of the window once it shows, or null.
+HWND OpenMenu(const OrvelProcess& orvel) {
+    HWND menu = nullptr;
+    Eventually([&] {
+        menu = FindWindowW(L"#32768", nullptr);
         return menu && IsWindowVisible(menu) &&
                GetWindowThreadProcessId(menu, nullptr) == GetWindowThreadProcessId(orvel.window(), nullptr);
-    }));
+    });
+    return menu;
+}
+
+// Alt+M in control id, as the dialog manager gets it once translated.
+void PressAltM(const OrvelProcess& orvel, int id) { PostMessageW(orvel.Control(id), WM_SYSCHAR, L'm', 1 << 29); }
+
+// The focused control, once the window has handled what came before.
+HWND FocusWhenIdle(const OrvelProcess& orvel) {
+    SendMessageW(orvel.window(), WM_NULL, 0, 0);
+    return orvel.Focus();
+}
+
+TEST_F(WindowTest, AltMOpensTheMenu) {
+    OrvelProcess orvel(program_);
+    PressAltM(orvel, IDC_EXPRESSION);
+    EXPECT_NE(OpenMenu(orvel), nullptr);
+}
+
+TEST_F(WindowTest, TypingGoesOnInTheExpressionBoxAfterEveryMenuItem) {
+    OrvelProcess orvel(program_);
+    struct Item {
+        const char* name;
+        std::vector<WPARAM> keys;  // in the open menu
+        const wchar_t* box;        // the caption of the box the item opens, closed with Cancel
+    };
+    const auto down = [](int times, std::vector<WPARAM> then) {
+        std::vector<WPARAM> keys(static_cast<std::size_t>(times), VK_DOWN);
+        keys.insert(keys.end(), then.begin(), then.end());
+        return keys;
+    };
+    const Item items[] = {
+        {"none", {VK_ESCAPE}, nullptr},
+        {"Round Auto", down(1, {VK_RIGHT, VK_RETURN}), nullptr},
+        {"Angles Degrees", down(2, {VK_RIGHT, VK_RETURN}), nullptr},
+        {"Format Decimal", down(3, {VK_RIGHT, VK_RETURN}), nullptr},
+        {"Font...", down(4, {VK_RETURN}), L"Font"},
+        {"Clear history", down(5, {VK_RETURN}), nullptr},
+        {"Keep history", down(6, {VK_RETURN}), nullptr},
+        {"Help Topics", down(7, {VK_RETURN}), nullptr},
+        {"About...", down(8, {VK_RETURN}), L"About Orvel"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        Compute(orvel, L"1+2");  // the focus goes into the expression box
+        orvel.SetText(IDC_EXPRESSION, L"");
+        PressAltM(orvel, IDC_EXPRESSION);
+        HWND menu = OpenMenu(orvel);
+        ASSERT_NE(menu, nullptr);
+        for (WPARAM key : item.keys) PostMessageW(menu, WM_KEYDOWN, key, 1);
+        if (item.box) {
+            HWND box = nullptr;
+            ASSERT_TRUE(Eventually([&] {
+                box = FindWindowW(L"#32770", item.box);
+                return box && IsWindowVisible(box);
+            }));
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            ASSERT_TRUE(Eventually([&] { return !IsWindow(box); }));
+        }
+        ASSERT_TRUE(Eventually([&] { return !IsWindowVisible(menu); }));
+        HWND focus = FocusWhenIdle(orvel);
+        EXPECT_EQ(focus, orvel.Control(IDC_EXPRESSION));
+        for (wchar_t typed : std::wstring(L"3*3")) PostMessageW(focus, WM_CHAR, typed, 1);
+        EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"3*3"; }))
+            << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+    }
+    // Opened from the result box, the menu hands the focus back there.
+    orvel.PressKey(IDC_EXPRESSION, VK_TAB);
+    ASSERT_TRUE(Eventually([&] { return orvel.Focus() == orvel.Control(IDC_RESULT_BOX); }));
+    PressAltM(orvel, IDC_RESULT_BOX);
+    HWND menu = OpenMenu(orvel);
+    ASSERT_NE(menu, nullptr);
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(Eventually([&] { return !IsWindowVisible(menu); }));
+    EXPECT_EQ(FocusWhenIdle(orvel), orvel.Control(IDC_RESULT_BOX));
+}
+
+TEST_F(WindowTest, LettersHeldWithAltTypeNothing) {
+    OrvelProcess orvel(program_);
+    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) {
+        SCOPED_TRACE(id);
+        orvel.SetText(id, L"");
+        // X, E and 1 at their places on the keyboard.
+        for (auto [character, scanCode] : {std::pair{L'x', 0x2D}, std::pair{L'e', 0x12}, std::pair{L'1', 0x02}}) {
+            PostMessageW(orvel.Control(id), WM_SYSCHAR, character, static_cast<LPARAM>(1 << 29 | scanCode << 16 | 1));
+        }
+        orvel.TypeCharacter(id, L'2');
+        EXPECT_TRUE(Eventually([&] { return !orvel.Text(id).empty(); }));
+        EXPECT_EQ(orvel.Text(id), L"2");
+    }
+    EXPECT_EQ(FindWindowW(L"#32768", nullptr), nullptr);
 }
 
 TEST_F(WindowTest, AnOptionRecomputesTheExpressionAtOnce) {
