@@ -39,7 +39,7 @@ std::vector<std::u16string> CommandLineArguments(const wchar_t* commandLine) {
 }
 
 void AnswerInformation(InformationRequest request) {
-    const std::string text = InformationText(request);
+    const std::string text = InformationText(request, ToolkitOptions::None);
     // A program without a console of its own has a standard output only when it was given one.
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     if (output && output != INVALID_HANDLE_VALUE && GetFileType(output) != FILE_TYPE_CHAR &&
