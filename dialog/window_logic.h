@@ -67,6 +67,7 @@ public:
 
 private:
     void OnFontCommand();
+    void OnHelpTopicsCommand();
     void LoadHistory();
     void OnKeepHistoryCommand();
     void MarkOptions();

@@ -14,6 +14,7 @@ enum class WindowTextKind {
     WebLinkTooltip,   // followed by the address
     MailLinkTooltip,  // followed by the mail address
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
+    HelpPageNotOpened,  // "%s" stands for the help page's address
 };
 
 // The text as the user reads it in English, UTF-8.

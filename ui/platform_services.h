@@ -25,8 +25,9 @@ public:
     virtual void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) = 0;
     // The desktop's default beep.
     virtual void Beep() = 0;
-    // Opens an address in the desktop's handler for it; failures are not reported.
-    virtual void OpenAddress(const QUrl& address) = 0;
+    // Opens an address in the desktop's handler for it; false when none could be started (an
+    // empty address, no handler).
+    virtual bool OpenAddress(const QUrl& address) = 0;
     // The primary screen's work area (the screen less the desktop's panels) in screen coordinates.
     virtual QRect DesktopRect() = 0;
     // Asks for the frame the window manager will add around a fixed-size window with flags; the

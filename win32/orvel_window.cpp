@@ -466,7 +466,11 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
     return DescriptionOfLogFont(description, dpi);
 }
 
-void OrvelWindow::OpenHelpPage() { OpenInShell(HelpPageAddress()); }
+std::optional<std::string> OrvelWindow::OpenHelpPage() {
+    const std::wstring address = HelpPageAddress();
+    if (OpenInShell(address)) return std::nullopt;
+    return NarrowToUtf8(address);
+}
 
 void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_, translation_); }
 

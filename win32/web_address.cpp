@@ -45,9 +45,12 @@ std::wstring HelpPageAddress() {
     return WidenUtf8(WebAddress(kHelpPageSetting));
 }
 
-void OpenInShell(const std::wstring& address) {
-    if (address.empty()) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool OpenInShell(const std::wstring& address) {
+    if (address.empty()) return false;
+    // ShellExecute answers an error code of 32 or less, or a value above it when it started one.
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return started > 32;
 }
 
 }  // namespace orvel

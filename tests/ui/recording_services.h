@@ -15,7 +15,7 @@ class RecordingServices : public PlatformServices {
 public:
     void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) override;
     void Beep() override;
-    void OpenAddress(const QUrl& address) override;
+    bool OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
     void AskFrameMargins(Qt::WindowFlags flags) override;
     QMargins ExpectedFrameMargins() override;
@@ -27,6 +27,8 @@ public:
     std::vector<QWidget*> boxOwners;
     int beeps = 0;
     std::vector<QUrl> opened;
+    // Whether a handler takes the addresses.
+    bool handlerFound = true;
     QRect desktop{100, 50, 1280, 1024};
     // A title bar and thin borders, as a window manager adds them.
     QMargins frameMargins{3, 23, 3, 3};
