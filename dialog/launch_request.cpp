@@ -40,16 +40,17 @@ std::size_t ToolkitOptionLength(std::u16string_view argument, ToolkitOptions too
     return Holds(kQtFlags, argument) ? 1 : 0;
 }
 
+// Lines under 80 characters: a console window wraps longer ones.
 constexpr char kQtSynopsis[] = "usage: orvel [QT-OPTIONS] [--] [EXPRESSION]\n";
 constexpr char kSynopsis[] = "usage: orvel [--] [EXPRESSION]\n";
 constexpr char kUsage[] =
     "       orvel --help | --version\n"
-    "Opens the calculator window, or brings forward the one already open in this session, and\n"
-    "computes EXPRESSION in it (orvel -5+3 shows -2). An expression that reads as an option,\n"
-    "such as --help, goes after --.\n";
+    "Opens the calculator window, or brings forward the one already open in this\n"
+    "session, and computes EXPRESSION in it (orvel -5+3 shows -2). An expression\n"
+    "that reads as an option, such as --help, goes after --.\n";
 constexpr char kQtOptionsUsage[] =
-    "Qt's own options, such as -platform NAME, -display DISPLAY or -style NAME, apply to the\n"
-    "window.\n";
+    "Qt's own options, such as -platform NAME, -display DISPLAY or -style NAME,\n"
+    "apply to the window.\n";
 
 }  // namespace
 

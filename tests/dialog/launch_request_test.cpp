@@ -78,6 +78,10 @@ TEST(LaunchRequestTest, AnswersHelpAndVersionInLines) {
         EXPECT_TRUE(help.starts_with("usage: orvel ")) << help;
         EXPECT_NE(help.find("--version\n"), std::string::npos) << help;
         EXPECT_TRUE(help.ends_with("\n")) << help;
+        // A console window of 80 columns shows each line whole.
+        for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+            EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+        }
         // Qt's options are named only where Qt reads them.
         EXPECT_EQ(help.find("-platform") != std::string::npos, toolkit == ToolkitOptions::Qt) << help;
         const std::string version = InformationText(InformationRequest::Version, toolkit);
