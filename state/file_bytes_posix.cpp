@@ -106,6 +106,7 @@ bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || e
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (FileHolds(path, bytes)) return true;
     CreateParentFolders(path);
     std::string newPath;
     FileDescriptor file(CreateLockedNewFile(path, newPath));

@@ -145,6 +145,7 @@ bool RemoveFile(const std::string& path) {
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (FileHolds(path, bytes)) return true;
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);
     std::wstring newPath;

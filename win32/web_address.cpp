@@ -32,7 +32,7 @@ std::wstring ShippedHelpPageCopy() {
     if (page.empty() || length == 0 || length > MAX_PATH) return {};
     const std::wstring path = std::wstring(folder, length) + L"orvel-help.html";
     const std::string utf8Path = NarrowToUtf8(path);
-    if (ReadFileBytes(utf8Path) != page && !ReplaceFileBytes(utf8Path, page)) return {};
+    if (!ReplaceFileBytes(utf8Path, page)) return {};
     return path;
 }
 
