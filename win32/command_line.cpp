@@ -35,6 +35,51 @@ bool WriteToOwnConsole(const std::wstring& lines) {
     return wrote;
 }
 
+// The width a window needs for its caption to show whole: the text in the caption font, the icon,
+// and the buttons (a window manager may draw minimise and maximise beside close, and its own
+// caption font a little wider).
+int CaptionWidth(HWND window) {
+    wchar_t caption[256] = L"";
+    const int length = GetWindowTextW(window, caption, 256);
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SIZE text{};
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
+        HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+        HDC dc = GetDC(window);
+        const HGDIOBJ before = SelectObject(dc, font);
+        GetTextExtentPoint32W(dc, caption, length, &text);
+        SelectObject(dc, before);
+        ReleaseDC(window, dc);
+        DeleteObject(font);
+    }
+    return text.cx + GetSystemMetrics(SM_CXSMICON) + 5 * GetSystemMetrics(SM_CXSIZE) +
+           2 * GetSystemMetrics(SM_CXSIZEFRAME) + GetSystemMetrics(SM_CYCAPTION);
+}
+
+// A box is as wide as its text: the short version line left the caption "...". Widened about its
+// middle, the OK button with it.
+LRESULT CALLBACK WidenBoxForItsCaption(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        const auto box = reinterpret_cast<HWND>(wParam);
+        RECT frame{};
+        GetWindowRect(box, &frame);
+        const int extra = CaptionWidth(box) - (frame.right - frame.left);
+        if (extra > 0) {
+            SetWindowPos(box, nullptr, frame.left - extra / 2, frame.top, frame.right - frame.left + extra,
+                         frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
+            if (HWND ok = GetDlgItem(box, IDOK)) {
+                RECT button{};
+                GetWindowRect(ok, &button);
+                MapWindowPoints(nullptr, box, reinterpret_cast<POINT*>(&button), 2);
+                SetWindowPos(ok, nullptr, button.left + extra / 2, button.top, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 std::vector<std::u16string> CommandLineArguments(const wchar_t* commandLine) {
@@ -73,7 +118,9 @@ void AnswerInformation(InformationRequest request) {
     if (joined) FreeConsole();
     if (wrote) return;
     // A start from Explorer or a shortcut has no console at all.
+    HHOOK widening = SetWindowsHookExW(WH_CBT, WidenBoxForItsCaption, nullptr, GetCurrentThreadId());
     MessageBoxW(nullptr, WidenUtf8(text).c_str(), WidenUtf8(kProductName).c_str(), MB_OK | MB_ICONINFORMATION);
+    if (widening) UnhookWindowsHookEx(widening);
 }
 
 }  // namespace orvel
