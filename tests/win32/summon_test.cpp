@@ -25,23 +25,6 @@ int VisibleOrvelWindows() {
     return count;
 }
 
-// The visible window that owner owns, such as a box open over it; null when none.
-HWND OwnedWindow(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(lParam);
-            if (GetWindow(window, GW_OWNER) != wanted.owner || !IsWindowVisible(window)) return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 std::size_t Occurrences(std::wstring_view text, std::wstring_view part) {
     std::size_t count = 0;
     for (std::size_t at = text.find(part); at != std::wstring_view::npos; at = text.find(part, at + 1)) ++count;

@@ -21,23 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The visible box that owner owns; null when none.
-HWND OwnedBox(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(lParam);
-            if (GetWindow(window, GW_OWNER) != wanted.owner || !IsWindowVisible(window)) return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The live-region events of one process, as a screen reader receives them: out of context, through
 // this thread's messages.
 class LiveRegionEvents {
@@ -374,7 +357,7 @@ TEST_F(WindowTest, HelpTopicsAndF1FromAnyControlOpenTheShippedHelpPage) {
         fs::remove(helpPage);
         std::thread asking(ask);
         HWND box = nullptr;
-        EXPECT_TRUE(Eventually([&] { return (box = OwnedBox(orvel.window())) != nullptr; }));
+        EXPECT_TRUE(Eventually([&] { return (box = OwnedWindow(orvel.window())) != nullptr; }));
         if (box) {
             wchar_t text[1024] = L"";
             GetDlgItemTextW(box, 0xFFFF, text, 1024);  // the text of a message box
