@@ -29,9 +29,9 @@ bool Holds(std::span<const std::u16string_view> names, std::u16string_view name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// How many arguments a toolkit option at argument takes, its value included; 0 when it is none.
-std::size_t ToolkitOptionLength(std::u16string_view argument, ToolkitOptions toolkit) {
-    if (toolkit != ToolkitOptions::Qt || argument.size() < 2 || argument.front() != u'-') return 0;
+// How many arguments a Qt option at argument takes, its value included; 0 when it is none.
+std::size_t QtOptionLength(std::u16string_view argument) {
+    if (argument.size() < 2 || argument.front() != u'-') return 0;
     argument.remove_prefix(argument.starts_with(u"--") ? 2 : 1);
     if (const std::size_t equals = argument.find(u'='); equals != std::u16string_view::npos) {
         return Holds(kQtOptionsWithValueAfterEquals, argument.substr(0, equals)) ? 1 : 0;
@@ -54,7 +54,7 @@ constexpr char kQtOptionsUsage[] =
 
 }  // namespace
 
-LaunchRequest ReadLaunchArguments(std::span<const std::u16string> arguments, ToolkitOptions toolkit) {
+LaunchRequest ReadLaunchArguments(std::span<const std::u16string> arguments) {
     LaunchRequest request;
     std::u16string expression;
     bool any = false;
@@ -67,7 +67,7 @@ LaunchRequest ReadLaunchArguments(std::span<const std::u16string> arguments, Too
             if (request.information == InformationRequest::None) {
                 request.information = argument == u"--help" ? InformationRequest::Help : InformationRequest::Version;
             }
-        } else if (const std::size_t length = options ? ToolkitOptionLength(argument, toolkit) : 0; length > 0) {
+        } else if (const std::size_t length = options ? QtOptionLength(argument) : 0; length > 0) {
             i += length - 1;
         } else {
             if (any) expression += u' ';

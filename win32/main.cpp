@@ -10,8 +10,7 @@
 #include "win32/single_instance.h"
 
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
-    const orvel::LaunchRequest request =
-        orvel::ReadLaunchArguments(orvel::CommandLineArguments(GetCommandLineW()), orvel::ToolkitOptions::None);
+    const orvel::LaunchRequest request = orvel::ReadLaunchArguments(orvel::CommandLineArguments(GetCommandLineW()));
     if (request.information != orvel::InformationRequest::None) {
         orvel::AnswerInformation(request.information);
         return 0;

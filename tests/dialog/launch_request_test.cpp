@@ -1,5 +1,5 @@
 // What a start of Orvel asks for: the expression on its command line, --help and --version. The
-// same rule on Linux and Windows, where only the Qt window passes over Qt's options.
+// same rule on Linux and Windows; only the answer to --help differs.
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,58 +13,49 @@ namespace orvel {
 namespace {
 
 TEST(LaunchRequestTest, TakesTheExpressionFromWhatIsNoOption) {
-    constexpr ToolkitOptions kQt = ToolkitOptions::Qt;
-    constexpr ToolkitOptions kNone = ToolkitOptions::None;
     const struct {
-        ToolkitOptions toolkit;
         std::vector<std::u16string> arguments;  // after the program's name
         std::optional<std::u16string> expression;
         InformationRequest information;
     } cases[] = {
-        {kQt, {}, std::nullopt, InformationRequest::None},
-        {kQt, {u"6*7"}, u"6*7", InformationRequest::None},
+        {{}, std::nullopt, InformationRequest::None},
+        {{u"6*7"}, u"6*7", InformationRequest::None},
         // A shell splits an unquoted expression.
-        {kQt, {u"2", u"+", u"3"}, u"2 + 3", InformationRequest::None},
-        {kQt, {u"-style", u"fusion", u"--platform", u"xcb", u"-reverse", u"1+1"}, u"1+1", InformationRequest::None},
-        {kQt, {u"-display", u":1"}, std::nullopt, InformationRequest::None},
-        {kQt, {u"-style=fusion", u"--qmljsdebugger=port:1", u"-nograb", u"pi"}, u"pi", InformationRequest::None},
-        {kQt, {u"--", u"-5+3"}, u"-5+3", InformationRequest::None},
+        {{u"2", u"+", u"3"}, u"2 + 3", InformationRequest::None},
+        {{u"-style", u"fusion", u"--platform", u"xcb", u"-reverse", u"1+1"}, u"1+1", InformationRequest::None},
+        {{u"-display", u":1"}, std::nullopt, InformationRequest::None},
+        {{u"-style=fusion", u"--qmljsdebugger=port:1", u"-nograb", u"pi"}, u"pi", InformationRequest::None},
+        {{u"--", u"-5+3"}, u"-5+3", InformationRequest::None},
         // What is no option is the expression, also where it starts with a minus.
-        {kQt, {u"-5+3"}, u"-5+3", InformationRequest::None},
-        {kNone, {u"-5+3"}, u"-5+3", InformationRequest::None},
-        {kQt, {u"-pi", u"*", u"2"}, u"-pi * 2", InformationRequest::None},
-        {kQt, {u"-(1+2)", u"-reverse"}, u"-(1+2)", InformationRequest::None},
-        {kQt, {u"--5"}, u"--5", InformationRequest::None},
-        {kQt, {u"-platform=xcb"}, u"-platform=xcb", InformationRequest::None},
-        {kQt, {u"-Style", u"2"}, u"-Style 2", InformationRequest::None},
-        // Qt's options mean nothing to the Win32 window.
-        {kNone, {u"-style", u"fusion", u"1+1"}, u"-style fusion 1+1", InformationRequest::None},
-        {kNone, {u"-reverse"}, u"-reverse", InformationRequest::None},
-        {kQt, {u"--", u"--", u"-1"}, u"-- -1", InformationRequest::None},
-        {kQt, {u"--"}, std::nullopt, InformationRequest::None},
-        {kQt, {u"-"}, u"-", InformationRequest::None},
-        {kQt, {u""}, u"", InformationRequest::None},
-        {kQt, {u"2\u00b73", u"\U0001F600"}, u"2\u00b73 \U0001F600", InformationRequest::None},
-        {kQt, {u"--help"}, std::nullopt, InformationRequest::Help},
-        {kNone, {u"--help"}, std::nullopt, InformationRequest::Help},
-        {kQt, {u"-platform", u"xcb", u"--version", u"2+2"}, u"2+2", InformationRequest::Version},
-        {kNone, {u"-platform", u"xcb", u"--version", u"2+2"}, u"-platform xcb 2+2", InformationRequest::Version},
-        {kQt, {u"--version", u"--help"}, std::nullopt, InformationRequest::Version},
+        {{u"-5+3"}, u"-5+3", InformationRequest::None},
+        {{u"-pi", u"*", u"2"}, u"-pi * 2", InformationRequest::None},
+        {{u"-(1+2)", u"-reverse"}, u"-(1+2)", InformationRequest::None},
+        {{u"--5"}, u"--5", InformationRequest::None},
+        {{u"-platform=xcb"}, u"-platform=xcb", InformationRequest::None},
+        {{u"-Style", u"2"}, u"-Style 2", InformationRequest::None},
+        {{u"--", u"--", u"-1"}, u"-- -1", InformationRequest::None},
+        {{u"--"}, std::nullopt, InformationRequest::None},
+        {{u"-"}, u"-", InformationRequest::None},
+        {{u""}, u"", InformationRequest::None},
+        {{u"2\u00b73", u"\U0001F600"}, u"2\u00b73 \U0001F600", InformationRequest::None},
+        {{u"--help"}, std::nullopt, InformationRequest::Help},
+        {{u"-platform", u"xcb", u"--version", u"2+2"}, u"2+2", InformationRequest::Version},
+        {{u"--version", u"--help"}, std::nullopt, InformationRequest::Version},
         // After "--" they are the expression.
-        {kQt, {u"--", u"--help"}, u"--help", InformationRequest::None},
-        {kQt, {u"--", u"-style", u"1"}, u"-style 1", InformationRequest::None},
+        {{u"--", u"--help"}, u"--help", InformationRequest::None},
+        {{u"--", u"-style", u"1"}, u"-style 1", InformationRequest::None},
         // The value of an option is no option of its own.
-        {kQt, {u"-title", u"--help"}, std::nullopt, InformationRequest::None},
+        {{u"-title", u"--help"}, std::nullopt, InformationRequest::None},
     };
     for (const auto& c : cases) {
-        std::string shown = c.toolkit == kQt ? "Qt " : "none ";
+        std::string shown;
         for (const std::u16string& argument : c.arguments) {
             shown += '[';
             shown += Utf8FromUtf16(argument);
             shown += ']';
         }
         SCOPED_TRACE(shown);
-        const LaunchRequest request = ReadLaunchArguments(c.arguments, c.toolkit);
+        const LaunchRequest request = ReadLaunchArguments(c.arguments);
         EXPECT_EQ(request.expression, c.expression);
         EXPECT_EQ(request.information, c.information);
         EXPECT_TRUE(request.startupId.empty());
