@@ -58,7 +58,7 @@
     <message>
         <source>No program could open the help page. Open it in a web browser:
 %s</source>
-        <translation>Kein Programm konnte die Hilfeseite öffnen. Öffnen Sie sie in einem Webbrowser:
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie sie in einem Webbrowser:
 %s</translation>
     </message>
     <message>

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageHints{"xx", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!",
                       "Orvel|No program could open the help page. Open it in a web browser:\n" + kHelpPath},
         LanguageHints{"de", u"Zahl hier einfügen  ", u"Unbekanntes Zeichen '$'", "Achtung|Division durch null!",
-                      "Orvel|Kein Programm konnte die Hilfeseite öffnen. Öffnen Sie sie in einem Webbrowser:\n" +
+                      "Orvel|Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie sie in einem Webbrowser:\n" +
                           kHelpPath},
         LanguageHints{"fr", u"Insérez un nombre ici ", u"Symbole inconnu '$'", "Attention|Division par zéro\u00a0!",
                       "Orvel|Aucun programme n'a pu ouvrir la page d'aide. Ouvrez-la dans un navigateur "
