@@ -2,13 +2,19 @@
 # Time from SIGTERM to the end of the calculator window, which includes closing it and saving its
 # state: on Xvfb with openbox and a session bus of its own, as in a desktop session that is ending.
 # Each run starts the window, waits until it shows, sends SIGTERM and waits for the process to end.
+# With CLOSE=window each run instead computes an expression (a new one each run, so that the
+# history changes) and closes the window as a user does, Alt+F4 through the window manager: the
+# time from that key to the end of the process.
 # Prints the median and the maximum of RUNS runs in milliseconds, and the slowest runs.
-# Usage: bench/sigterm-exit.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n, default 100)
+# Usage: [CLOSE=window] bench/sigterm-exit.sh [PATH_TO_ORVEL]   (default: build/bin/orvel; RUNS=n,
+# default 100)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 orvel=$(realpath "${1:-$root/build/bin/orvel}")
 runs=${RUNS:-100}
+close=${CLOSE:-sigterm}
+[[ $close == sigterm || $close == window ]] || { echo "CLOSE is sigterm or window, not $close" >&2; exit 2; }
 [[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
 source "$root/bench/private_display.sh"
 [[ -n ${ORVEL_BENCH_SESSION_BUS:-} ]] || "$root/scripts/install-deps.sh" bench
@@ -20,6 +26,12 @@ for ((run = 0; run < runs; ++run)); do
   "$work/orvel" >>"$work/orvel.log" 2>&1 &
   pid=$!
   wait_until orvel_window "$pid"
+  if [[ $close == window ]]; then
+    window=$(orvel_window "$pid" | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool type --delay 5 "$run+1"
+    xdotool key Return
+  fi
   # A program that does not end within 10 s is killed, and the benchmark fails.
   (
     trap 'kill "$sleeper"' TERM
@@ -29,16 +41,24 @@ for ((run = 0; run < runs; ++run)); do
   ) 2>/dev/null &
   watchdog=$!
   start=$(microseconds)
-  kill -TERM "$pid"
+  if [[ $close == window ]]; then
+    # Openbox closes the active window on Alt+F4. Its message reaches the window after the keys
+    # before it, so the expression is computed and kept first.
+    xdotool key --clearmodifiers alt+F4
+  else
+    kill -TERM "$pid"
+  fi
   status=0
   wait "$pid" || status=$?
   end=$(microseconds)
   kill "$watchdog" 2>/dev/null || true
   wait "$watchdog" 2>/dev/null || true
-  ((status == 0)) || { echo "orvel ended with status $status after SIGTERM" >&2; exit 1; }
+  ((status == 0)) || { echo "orvel ended with status $status after $close" >&2; exit 1; }
   echo "$(((end - start) / 1000))" >>"$work/times.txt"
 done
 
-sort -n "$work/times.txt" | awk -v runs="$runs" '{ t[NR] = $1 }
-  END { printf "SIGTERM to exit over %d runs: median %d ms, maximum %d ms\n", runs, t[int((NR + 1) / 2)], t[NR] }'
+what=SIGTERM
+[[ $close == window ]] && what=Alt+F4
+sort -n "$work/times.txt" | awk -v runs="$runs" -v what="$what" '{ t[NR] = $1 }
+  END { printf "%s to exit over %d runs: median %d ms, maximum %d ms\n", what, runs, t[int((NR + 1) / 2)], t[NR] }'
 printf 'slowest runs (ms): %s\n' "$(sort -n "$work/times.txt" | tail -n 5 | tr '\n' ' ')"

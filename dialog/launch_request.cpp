@@ -1,5 +1,6 @@
 #include "dialog/launch_request.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -8,29 +9,48 @@
 namespace orvel {
 namespace {
 
-// Qt's options that take the next argument as their value; on Windows they mean nothing and are
-// passed over alike, so that a command line means the same on both.
-constexpr std::array<std::u16string_view, 14> kOptionsWithValue = {
-    u"platform", u"platformpluginpath", u"platformtheme", u"plugin",  u"display",         u"geometry",    u"title",
-    u"name",     u"style",              u"stylesheet",    u"session", u"qwindowgeometry", u"qwindowicon", u"qwindowtitle",
+// Qt's options, with one dash or two, as Qt 6 reads them from the command line.
+constexpr std::array<std::u16string_view, 16> kQtOptionsWithValue = {
+    u"platform", u"platformpluginpath", u"platformtheme", u"plugin",          u"display",     u"geometry",
+    u"title",    u"icon",               u"name",          u"visual",          u"style",       u"stylesheet",
+    u"session",  u"qwindowgeometry",    u"qwindowicon",   u"qwindowtitle",
+};
+constexpr std::array<std::u16string_view, 7> kQtFlags = {
+    u"reverse", u"testability", u"widgetcount", u"qdevel", u"qdebug", u"nograb", u"dograb",
+};
+// Those that carry their value after "=" (-style=fusion).
+constexpr std::array<std::u16string_view, 3> kQtOptionsWithValueAfterEquals = {
+    u"style",
+    u"stylesheet",
+    u"qmljsdebugger",
 };
 
-bool TakesValue(std::u16string_view option) {
-    option.remove_prefix(option.starts_with(u"--") ? 2 : 1);
-    // -style=fusion carries its value.
-    if (option.find(u'=') != std::u16string_view::npos) return false;
-    for (const std::u16string_view withValue : kOptionsWithValue) {
-        if (option == withValue) return true;
-    }
-    return false;
+bool Holds(std::span<const std::u16string_view> names, std::u16string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// How many arguments a Qt option at argument takes, its value included; 0 when it is none.
+std::size_t QtOptionLength(std::u16string_view argument) {
+    if (argument.size() < 2 || argument.front() != u'-') return 0;
+    argument.remove_prefix(argument.starts_with(u"--") ? 2 : 1);
+    if (const std::size_t equals = argument.find(u'='); equals != std::u16string_view::npos) {
+        return Holds(kQtOptionsWithValueAfterEquals, argument.substr(0, equals)) ? 1 : 0;
+    }
+    if (Holds(kQtOptionsWithValue, argument)) return 2;
+    return Holds(kQtFlags, argument) ? 1 : 0;
+}
+
+// Lines under 80 characters: a console window wraps longer ones.
+constexpr char kQtSynopsis[] = "usage: orvel [QT-OPTIONS] [--] [EXPRESSION]\n";
+constexpr char kSynopsis[] = "usage: orvel [--] [EXPRESSION]\n";
 constexpr char kUsage[] =
-    "usage: orvel [OPTIONS] [--] [EXPRESSION]\n"
     "       orvel --help | --version\n"
-    "Opens the calculator window, or brings forward the one already open in this session, and\n"
-    "computes EXPRESSION in it; after --, EXPRESSION may start with a minus. On Linux, Qt's own\n"
-    "options, such as -platform NAME, -display DISPLAY or -style NAME, apply to the window.\n";
+    "Opens the calculator window, or brings forward the one already open in this\n"
+    "session, and computes EXPRESSION in it (orvel -5+3 shows -2). An expression\n"
+    "that reads as an option, such as --help, goes after --.\n";
+constexpr char kQtOptionsUsage[] =
+    "Qt's own options, such as -platform NAME, -display DISPLAY or -style NAME,\n"
+    "apply to the window.\n";
 
 }  // namespace
 
@@ -43,12 +63,12 @@ LaunchRequest ReadLaunchArguments(std::span<const std::u16string> arguments) {
         const std::u16string& argument = arguments[i];
         if (options && argument == u"--") {
             options = false;
-        } else if (options && argument.size() > 1 && argument.front() == u'-') {
+        } else if (options && (argument == u"--help" || argument == u"--version")) {
             if (request.information == InformationRequest::None) {
-                if (argument == u"--help") request.information = InformationRequest::Help;
-                if (argument == u"--version") request.information = InformationRequest::Version;
+                request.information = argument == u"--help" ? InformationRequest::Help : InformationRequest::Version;
             }
-            if (TakesValue(argument)) ++i;
+        } else if (const std::size_t length = options ? QtOptionLength(argument) : 0; length > 0) {
+            i += length - 1;
         } else {
             if (any) expression += u' ';
             expression += argument;
@@ -59,10 +79,11 @@ LaunchRequest ReadLaunchArguments(std::span<const std::u16string> arguments) {
     return request;
 }
 
-std::string InformationText(InformationRequest request) {
+std::string InformationText(InformationRequest request, ToolkitOptions toolkit) {
     switch (request) {
     case InformationRequest::Help:
-        return kUsage;
+        if (toolkit == ToolkitOptions::Qt) return std::string(kQtSynopsis) + kUsage + kQtOptionsUsage;
+        return std::string(kSynopsis) + kUsage;
     case InformationRequest::Version:
         return "orvel " ORVEL_VERSION "\n";
     case InformationRequest::None:

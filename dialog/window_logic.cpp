@@ -1,6 +1,7 @@
 #include "dialog/window_logic.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "dialog/menu_commands.h"
@@ -184,7 +185,7 @@ void WindowLogic::OnCommand(int commandId) {
     } else if (commandId == kFontCommand) {
         OnFontCommand();
     } else if (commandId == kHelpTopicsCommand) {
-        view_.OpenHelpPage();
+        OnHelpTopicsCommand();
     } else if (commandId == kAboutCommand) {
         view_.ShowAboutBox();
     } else if (commandId == kClearHistoryCommand) {
@@ -204,6 +205,16 @@ void WindowLogic::OnKeepHistoryCommand() {
     } else {
         historyFile_.SwitchOff();
     }
+}
+
+void WindowLogic::OnHelpTopicsCommand() {
+    const std::optional<std::string> unopened = view_.OpenHelpPage();
+    if (!unopened) return;
+    // Without a browser the user still learns where the page is, to open it some other way.
+    const WindowTextKind kind = WindowTextKind::HelpPageNotOpened;
+    std::string text = translation_.Text(WindowTextContext(kind), WindowText(kind));
+    if (const std::size_t slot = text.find("%s"); slot != std::string::npos) text.replace(slot, 2, *unopened);
+    view_.ShowErrorBox(kProductName, text);
 }
 
 void WindowLogic::OnHelpInfo() { OnCommand(kHelpTopicsCommand); }

@@ -87,6 +87,7 @@ public:
 
 private:
     void OnFontCommand();
+    void OnHelpTopicsCommand();
     void LoadHistory();
     void OnKeepHistoryCommand();
     void MarkOptions();

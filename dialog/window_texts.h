@@ -16,6 +16,7 @@ enum class WindowTextKind {
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
     PasteTooLong,     // in the result box, for a paste longer than the expression box takes
     HistoryNotKept,   // the history file is left as it is
+    HelpPageNotOpened,  // "%s" stands for the help page's address
 };
 
 // The text as the user reads it in English, UTF-8.

@@ -70,8 +70,9 @@ public:
     // The font dialog preselected to current: the chosen description on OK, nothing on Cancel.
     virtual std::optional<FontDescription> ChooseFont(const FontDescription& current) = 0;
 
-    // Opens the help page in the desktop's handler; failures are not reported.
-    virtual void OpenHelpPage() = 0;
+    // Opens the help page in the desktop's handler. When nothing could open it, the page's address
+    // as a user would give it to a browser (a file's path, a web address), UTF-8; else nothing.
+    virtual std::optional<std::string> OpenHelpPage() = 0;
     // The About box, modal.
     virtual void ShowAboutBox() = 0;
 

@@ -25,6 +25,12 @@ inline std::optional<std::string> ReadFileBytes(const std::string& path) {
     return std::move(tail->bytes);
 }
 
+// Whether the regular file at path holds exactly bytes.
+inline bool FileHolds(const std::string& path, std::string_view bytes) {
+    const std::optional<FileTail> tail = ReadFileTail(path, bytes.size() + 1);
+    return tail && tail->whole && tail->bytes == bytes;
+}
+
 // Removes the file at path; true when none is left there.
 bool RemoveFile(const std::string& path);
 
@@ -48,9 +54,11 @@ inline constexpr std::string_view kNewFileInfix = ".new-";
 // Makes bytes the content of the file at path, creating missing parent folders. The bytes go to a
 // new file beside it that replaces the old one only once they are all written and flushed, so a
 // save that fails (answered false) or is cut short at any moment leaves the old file or the new
-// one, never a mix. The new file takes the old one's permissions (its mode and, where allowed, its
-// owner; on Windows its access list), or access when there was none; a read-only file is left as
-// it is (false). afterStep is called after each step; tests stop a save there.
+// one, never a mix. A file that holds the bytes already is left as it is, without a step: a close
+// that changed nothing waits for no disk. The new file takes the old one's permissions (its mode
+// and, where allowed, its owner; on Windows its access list), or access when there was none; a
+// read-only file is left as it is (false). afterStep is called after each step; tests stop a save
+// there.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess access = NewFileAccess::Shared,
                       const std::function<void(SaveStep)>& afterStep = [](SaveStep) {});
 

@@ -129,6 +129,7 @@ bool IsReadOnlyFile(const std::string& path) {
 
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess access,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (FileHolds(path, bytes)) return true;
     struct stat old;
     const bool replaces = stat(path.c_str(), &old) == 0;
     if (replaces && IsReadOnly(path, old)) return false;

@@ -178,6 +178,7 @@ bool IsReadOnlyFile(const std::string& path) {
 // user's alone, beside a portable copy what that folder allows. So access asks nothing more here.
 bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess /*access*/,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (FileHolds(path, bytes)) return true;
     if (IsReadOnlyFile(path)) return false;
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     // --help and --version on standard output before any window or display is opened, so that
     // both work from a terminal without a desktop.
     if (request.information != orvel::InformationRequest::None) {
-        std::fputs(orvel::InformationText(request.information).c_str(), stdout);
+        std::fputs(orvel::InformationText(request.information, orvel::ToolkitOptions::Qt).c_str(), stdout);
         return 0;
     }
     // Before anything connects to the display: a start that only summons the running window

@@ -7,6 +7,7 @@
 #include "ui/colour_scheme_follower.h"
 #include "ui/icons.h"
 #include "ui/orvel_dlg.h"
+#include "ui/process_end.h"
 #include "ui/qt_platform_services.h"
 #include "ui/single_instance.h"
 #include "ui/summoned_window.h"
@@ -55,6 +56,7 @@ void COrvelApp::Run(SingleInstance& instance, const std::optional<std::u16string
 
     dialog.Start();
     dialog.exec();
+    EndProcessOnceClosed();
 }
 
 }  // namespace orvel

@@ -13,9 +13,10 @@ class COrvelApp {
 public:
     COrvelApp(int& argc, char** argv);
 
-    // Shows the window and returns once it has closed: there is no event loop beyond the window's.
-    // Later starts of the program reach the window through instance; expression, when given, is
-    // computed once the window shows.
+    // Shows the window until it has closed, and then ends the process (ui/process_end.h): there is
+    // no event loop beyond the window's. Returns only where Qt still has to end as usual. Later
+    // starts of the program reach the window through instance; expression, when given, is computed
+    // once the window shows.
     void Run(SingleInstance& instance, const std::optional<std::u16string>& expression);
 
 private:

@@ -331,7 +331,11 @@ std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& curr
     return DescriptionOfFont(*chosen);
 }
 
-void COrvelDlg::OpenHelpPage() { services_.OpenAddress(HelpPageAddress()); }
+std::optional<std::string> COrvelDlg::OpenHelpPage() {
+    const QUrl address = HelpPageAddress();
+    if (services_.OpenAddress(address)) return std::nullopt;
+    return address.toDisplayString(QUrl::PreferLocalFile).toStdString();
+}
 
 void COrvelDlg::ShowAboutBox() {
     CAboutDlg about(services_, this);

@@ -80,7 +80,7 @@ private:
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
-    void OpenHelpPage() override;
+    std::optional<std::string> OpenHelpPage() override;
     void ShowAboutBox() override;
     bool ModalBoxOpen() const override { return OpenBox() != nullptr; }
 

@@ -32,8 +32,9 @@ public:
     virtual void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) = 0;
     // The desktop's default beep.
     virtual void Beep() = 0;
-    // Opens an address in the desktop's handler for it; failures are not reported.
-    virtual void OpenAddress(const QUrl& address) = 0;
+    // Opens an address in the desktop's handler for it; false when none could be started (an
+    // empty address, no handler).
+    virtual bool OpenAddress(const QUrl& address) = 0;
     // The primary screen's work area (the screen less the desktop's panels) in screen coordinates.
     virtual QRect DesktopRect() = 0;
     // Every screen, the primary among them.

@@ -15,8 +15,9 @@ void QtPlatformServices::ShowErrorBox(QWidget* owner, const QString& caption, co
 
 void QtPlatformServices::Beep() { QApplication::beep(); }
 
-void QtPlatformServices::OpenAddress(const QUrl& address) {
-    if (!address.isEmpty()) QDesktopServices::openUrl(address);
+bool QtPlatformServices::OpenAddress(const QUrl& address) {
+    // False without xdg-open or a browser Qt knows; a handler that starts and then fails is not seen.
+    return !address.isEmpty() && QDesktopServices::openUrl(address);
 }
 
 QRect QtPlatformServices::DesktopRect() {

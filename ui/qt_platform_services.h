@@ -10,7 +10,7 @@ class QtPlatformServices : public PlatformServices {
 public:
     void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) override;
     void Beep() override;
-    void OpenAddress(const QUrl& address) override;
+    bool OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
     QList<ScreenGeometry> Screens() override;
     void AskFrameMargins(Qt::WindowFlags flags) override;

@@ -7,6 +7,7 @@
 #include "win32/colour_settings.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
+#include "win32/scaled_icon.h"
 #include "win32/user_language.h"
 
 namespace orvel {
@@ -18,8 +19,16 @@ struct AboutBox {
     WindowColours colours;
     Link contactLink;
     Link homeLink;
+    HICON icon = nullptr;
+    HICON smallIcon = nullptr;
 
     void OnInitDialog(HWND dialog) {
+        // The program's icon in the title bar and the task switcher, not the system's default one.
+        const UINT dpi = GetDpiForWindow(dialog);
+        icon = LoadScaledIcon(IDR_APPLICATION_ICON, 32, dpi);
+        smallIcon = LoadScaledIcon(IDR_APPLICATION_ICON, 16, dpi);
+        SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+        SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
         TranslateDialogTexts(dialog, translation, kAboutBoxContext);
         SetWindowTextW(dialog, TranslatedText(translation, WindowTextKind::AboutCaption).c_str());
         SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
@@ -83,9 +92,12 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 void ShowAboutBox(HWND owner, const Translation& translation) {
-    AboutBox box{translation, {}, {}, {}};
+    AboutBox box{translation, {}, {}, {}, nullptr, nullptr};
     DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&box));
+    for (HICON icon : {box.icon, box.smallIcon}) {
+        if (icon) DestroyIcon(icon);
+    }
 }
 
 }  // namespace orvel

@@ -10,8 +10,8 @@ namespace orvel {
 std::vector<std::u16string> CommandLineArguments(const wchar_t* commandLine);
 
 // Answers --help or --version where the user can read it: on the standard output the program was
-// given (a pipe or a file), else in the console it was started from, else in a message box (a
-// start from Explorer or a shortcut has no console).
+// given (a pipe, a file, a terminal), else in the console window it was typed in, else in a
+// message box (a start from Explorer or a shortcut has no console).
 void AnswerInformation(InformationRequest request);
 
 }  // namespace orvel

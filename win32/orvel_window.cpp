@@ -22,6 +22,7 @@
 #include "win32/expression_box_capacity.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
+#include "win32/scaled_icon.h"
 #include "win32/single_instance.h"
 #include "win32/user_language.h"
 #include "win32/web_address.h"
@@ -303,19 +304,13 @@ UINT OrvelWindow::Dpi() const { return GetDpiForWindow(dialog_); }
 
 void OrvelWindow::LoadIcons() {
     const UINT dpi = Dpi();
-    HINSTANCE instance = GetModuleHandleW(nullptr);
-    // Windows' small and large icon sizes at 96 dots per inch, grown with the density.
-    auto load = [&](int id, int sideAt96Dpi) {
-        const int side = MulDiv(sideAt96Dpi, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-        return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_ICON, side, side, LR_DEFAULTCOLOR));
-    };
     for (HICON icon : {appIcon_, appSmallIcon_, onTopIcon_, notOnTopIcon_}) {
         if (icon) DestroyIcon(icon);
     }
-    appIcon_ = load(IDR_APPLICATION_ICON, 32);
-    appSmallIcon_ = load(IDR_APPLICATION_ICON, 16);
-    onTopIcon_ = load(IDI_ON_TOP, 16);
-    notOnTopIcon_ = load(IDI_NOT_ON_TOP, 16);
+    appIcon_ = LoadScaledIcon(IDR_APPLICATION_ICON, 32, dpi);
+    appSmallIcon_ = LoadScaledIcon(IDR_APPLICATION_ICON, 16, dpi);
+    onTopIcon_ = LoadScaledIcon(IDI_ON_TOP, 16, dpi);
+    notOnTopIcon_ = LoadScaledIcon(IDI_NOT_ON_TOP, 16, dpi);
     SendMessageW(dialog_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(appIcon_));
     SendMessageW(dialog_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(appSmallIcon_));
 }
@@ -495,7 +490,11 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
     return DescriptionOfLogFont(description, dpi);
 }
 
-void OrvelWindow::OpenHelpPage() { OpenInShell(HelpPageAddress()); }
+std::optional<std::string> OrvelWindow::OpenHelpPage() {
+    const std::wstring address = HelpPageAddress();
+    if (OpenInShell(address)) return std::nullopt;
+    return NarrowToUtf8(address);
+}
 
 void OrvelWindow::ShowAboutBox() { orvel::ShowAboutBox(dialog_, translation_); }
 

@@ -46,7 +46,7 @@ public:
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
-    void OpenHelpPage() override;
+    std::optional<std::string> OpenHelpPage() override;
     void ShowAboutBox() override;
     // A box over the window disables it.
     bool ModalBoxOpen() const override { return !IsWindowEnabled(dialog_); }

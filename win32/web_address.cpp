@@ -32,7 +32,7 @@ std::wstring ShippedHelpPageCopy() {
     if (page.empty() || length == 0 || length > MAX_PATH) return {};
     const std::wstring path = std::wstring(folder, length) + L"orvel-help.html";
     const std::string utf8Path = NarrowToUtf8(path);
-    if (ReadFileBytes(utf8Path) != page && !ReplaceFileBytes(utf8Path, page)) return {};
+    if (!ReplaceFileBytes(utf8Path, page)) return {};
     return path;
 }
 
@@ -45,9 +45,12 @@ std::wstring HelpPageAddress() {
     return WidenUtf8(WebAddress(kHelpPageSetting));
 }
 
-void OpenInShell(const std::wstring& address) {
-    if (address.empty()) return;
-    ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+bool OpenInShell(const std::wstring& address) {
+    if (address.empty()) return false;
+    // ShellExecute answers an error code of 32 or less, or a value above it when it started one.
+    const auto started = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    return started > 32;
 }
 
 }  // namespace orvel

@@ -8,7 +8,8 @@ namespace orvel {
 // when the copy cannot be written.
 std::wstring HelpPageAddress();
 
-// Opens address in the shell's handler for it, shown normally; a failure is not reported.
-void OpenInShell(const std::wstring& address);
+// Opens address in the shell's handler for it, shown normally; false when the shell found no
+// handler or could not start it (an empty address included).
+bool OpenInShell(const std::wstring& address);
 
 }  // namespace orvel

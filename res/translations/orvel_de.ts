@@ -56,6 +56,12 @@
         <translation>Ungültiges Argument gefunden.</translation>
     </message>
     <message>
+        <source>No program could open the help page. Open it in a web browser:
+%s</source>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie sie in einem Webbrowser:
+%s</translation>
+    </message>
+    <message>
         <source>Expression too long</source>
         <translation>Ausdruck zu lang</translation>
     </message>

@@ -56,6 +56,12 @@
         <translation>Se encontró un argumento no válido.</translation>
     </message>
     <message>
+        <source>No program could open the help page. Open it in a web browser:
+%s</source>
+        <translation>Ningún programa pudo abrir la página de ayuda. Ábrala en un navegador web:
+%s</translation>
+    </message>
+    <message>
         <source>Expression too long</source>
         <translation>Expresión demasiado larga</translation>
     </message>

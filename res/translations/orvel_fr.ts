@@ -56,6 +56,12 @@
         <translation>Argument incorrect rencontré.</translation>
     </message>
     <message>
+        <source>No program could open the help page. Open it in a web browser:
+%s</source>
+        <translation>Aucun programme n'a pu ouvrir la page d'aide. Ouvrez-la dans un navigateur web :
+%s</translation>
+    </message>
+    <message>
         <source>Expression too long</source>
         <translation>Expression trop longue</translation>
     </message>

@@ -56,6 +56,12 @@
         <translation>Обнаружен недопустимый аргумент.</translation>
     </message>
     <message>
+        <source>No program could open the help page. Open it in a web browser:
+%s</source>
+        <translation>Не удалось открыть страницу справки. Откройте её в веб-браузере:
+%s</translation>
+    </message>
+    <message>
         <source>Expression too long</source>
         <translation>Слишком длинное выражение</translation>
     </message>

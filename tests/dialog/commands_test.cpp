@@ -170,6 +170,24 @@ TEST_F(CommandTest, HelpTopicsAndF1OpenTheHelpPage) {
     EXPECT_EQ(view.helpPages, 1);
     window.OnHelpInfo();
     EXPECT_EQ(view.helpPages, 2);
+    EXPECT_TRUE(view.boxes.empty());
+}
+
+TEST_F(CommandTest, HelpThatNoProgramOpensNamesThePageInABox) {
+    WindowLogic& window = Start();
+    Prepare(u"2+2", u"4");
+    for (const std::string address : {"/home/user/.cache/orvel/orvel-help.html", "https://orvel.example.org/help/?from=Orvel",
+                                      "C:\\Users\\%s\\AppData\\Local\\Temp\\orvel-help.html"}) {
+        SCOPED_TRACE(address);
+        view.boxes.clear();
+        view.unopenedHelpPage = address;
+        window.OnHelpInfo();
+        EXPECT_EQ(view.boxes,
+                  std::vector<std::string>{"Orvel|No program could open the help page. Open it in a web browser:\n" + address});
+        EXPECT_EQ(view.expression, u"2+2");
+        EXPECT_EQ(view.result, u"4");
+        EXPECT_EQ(view.beeps, 0);
+    }
 }
 
 TEST_F(CommandTest, AboutShowsTheAboutBoxAndChangesNothingElse) {

@@ -1,5 +1,5 @@
 // What a start of Orvel asks for: the expression on its command line, --help and --version. The
-// same rule on Linux and Windows.
+// same rule on Linux and Windows; only the answer to --help differs.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,9 +24,15 @@ TEST(LaunchRequestTest, TakesTheExpressionFromWhatIsNoOption) {
         {{u"2", u"+", u"3"}, u"2 + 3", InformationRequest::None},
         {{u"-style", u"fusion", u"--platform", u"xcb", u"-reverse", u"1+1"}, u"1+1", InformationRequest::None},
         {{u"-display", u":1"}, std::nullopt, InformationRequest::None},
-        {{u"-style=fusion", u"pi"}, u"pi", InformationRequest::None},
+        {{u"-style=fusion", u"--qmljsdebugger=port:1", u"-nograb", u"pi"}, u"pi", InformationRequest::None},
         {{u"--", u"-5+3"}, u"-5+3", InformationRequest::None},
-        {{u"-5+3"}, std::nullopt, InformationRequest::None},
+        // What is no option is the expression, also where it starts with a minus.
+        {{u"-5+3"}, u"-5+3", InformationRequest::None},
+        {{u"-pi", u"*", u"2"}, u"-pi * 2", InformationRequest::None},
+        {{u"-(1+2)", u"-reverse"}, u"-(1+2)", InformationRequest::None},
+        {{u"--5"}, u"--5", InformationRequest::None},
+        {{u"-platform=xcb"}, u"-platform=xcb", InformationRequest::None},
+        {{u"-Style", u"2"}, u"-Style 2", InformationRequest::None},
         {{u"--", u"--", u"-1"}, u"-- -1", InformationRequest::None},
         {{u"--"}, std::nullopt, InformationRequest::None},
         {{u"-"}, u"-", InformationRequest::None},
@@ -37,6 +43,7 @@ TEST(LaunchRequestTest, TakesTheExpressionFromWhatIsNoOption) {
         {{u"--version", u"--help"}, std::nullopt, InformationRequest::Version},
         // After "--" they are the expression.
         {{u"--", u"--help"}, u"--help", InformationRequest::None},
+        {{u"--", u"-style", u"1"}, u"-style 1", InformationRequest::None},
         // The value of an option is no option of its own.
         {{u"-title", u"--help"}, std::nullopt, InformationRequest::None},
     };
@@ -57,13 +64,22 @@ TEST(LaunchRequestTest, TakesTheExpressionFromWhatIsNoOption) {
 }
 
 TEST(LaunchRequestTest, AnswersHelpAndVersionInLines) {
-    const std::string help = InformationText(InformationRequest::Help);
-    EXPECT_TRUE(help.starts_with("usage: orvel ")) << help;
-    EXPECT_NE(help.find("--version\n"), std::string::npos) << help;
-    const std::string version = InformationText(InformationRequest::Version);
-    EXPECT_TRUE(version.starts_with("orvel ")) << version;
-    EXPECT_TRUE(version.ends_with("\n")) << version;
-    EXPECT_EQ(InformationText(InformationRequest::None), "");
+    for (const ToolkitOptions toolkit : {ToolkitOptions::Qt, ToolkitOptions::None}) {
+        const std::string help = InformationText(InformationRequest::Help, toolkit);
+        EXPECT_TRUE(help.starts_with("usage: orvel ")) << help;
+        EXPECT_NE(help.find("--version\n"), std::string::npos) << help;
+        EXPECT_TRUE(help.ends_with("\n")) << help;
+        // A console window of 80 columns shows each line whole.
+        for (std::size_t start = 0, end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+            EXPECT_LT(end - start, 80u) << help.substr(start, end - start);
+        }
+        // Qt's options are named only where Qt reads them.
+        EXPECT_EQ(help.find("-platform") != std::string::npos, toolkit == ToolkitOptions::Qt) << help;
+        const std::string version = InformationText(InformationRequest::Version, toolkit);
+        EXPECT_TRUE(version.starts_with("orvel ")) << version;
+        EXPECT_TRUE(version.ends_with("\n")) << version;
+        EXPECT_EQ(InformationText(InformationRequest::None, toolkit), "");
+    }
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ std::optional<FontDescription> RecordingView::ChooseFont(const FontDescription& 
     return fontChoice;
 }
 
-void RecordingView::OpenHelpPage() {
+std::optional<std::string> RecordingView::OpenHelpPage() {
     calls.push_back("OpenHelpPage");
     ++helpPages;
+    return unopenedHelpPage;
 }
 
 void RecordingView::ShowAboutBox() {

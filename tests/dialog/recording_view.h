@@ -30,7 +30,7 @@ public:
     void ShowMenuCheck(int commandId, bool checked) override;
     void SetBoxFont(const FontDescription& font) override;
     std::optional<FontDescription> ChooseFont(const FontDescription& current) override;
-    void OpenHelpPage() override;
+    std::optional<std::string> OpenHelpPage() override;
     void ShowAboutBox() override;
     bool ModalBoxOpen() const override { return boxOpen; }
 
@@ -71,6 +71,8 @@ public:
     // The options menu's answer; nothing closes it without a choice.
     std::optional<int> menuChoice;
     int menus = 0;
+    // The help page's address when no program opens it; nothing when one does.
+    std::optional<std::string> unopenedHelpPage;
     // The font dialog's answer; nothing answers Cancel.
     std::optional<FontDescription> fontChoice;
     std::vector<FontDescription> fontDialogStarts;

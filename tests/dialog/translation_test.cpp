@@ -51,7 +51,8 @@ std::vector<SourceText> TableTexts() {
                                       WindowTextKind::ContactLinkTooltip, WindowTextKind::HomeLinkTooltip,
                                       WindowTextKind::AboutCaption, WindowTextKind::HintSelection,
                                       WindowTextKind::PasteTooLong,
-                                      WindowTextKind::HistoryNotKept}) {
+                                      WindowTextKind::HistoryNotKept,
+                                      WindowTextKind::HelpPageNotOpened}) {
         texts.push_back({std::string(WindowTextContext(kind)), std::string(WindowText(kind))});
     }
     return texts;
@@ -137,9 +138,12 @@ struct LanguageHints {
     std::u16string pasteNumber;     // the hint of "2+"
     std::u16string unknownSymbol;   // the hint of "2$"
     std::string divisionBox;        // "caption|text" of "5/0"
+    std::string helpBox;            // "caption|text" of Help Topics without a browser
 };
 
 class TranslatedLogicTest : public WindowLogicTestWithParam<LanguageHints> {};
+
+const std::string kHelpPath = "/home/ана/.cache/orvel/orvel-help.html";
 
 TEST_P(TranslatedLogicTest, HintsAndBoxesSpeakTheLanguage) {
     Start().SetTranslation(Translation::ForLanguages(std::vector<std::string>{GetParam().language}));
@@ -152,17 +156,29 @@ TEST_P(TranslatedLogicTest, HintsAndBoxesSpeakTheLanguage) {
     Prepare(u"5/0");
     logic->OnResultCommand();
     EXPECT_EQ(view.boxes, std::vector<std::string>{GetParam().divisionBox});
+    view.unopenedHelpPage = kHelpPath;
+    logic->OnCommand(kHelpTopicsCommand);
+    EXPECT_EQ(view.boxes.back(), GetParam().helpBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslatedLogicTest,
     ::testing::Values(
-        LanguageHints{"en", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!"},
-        LanguageHints{"xx", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!"},
-        LanguageHints{"de", u"Zahl hier einfügen  ", u"Unbekanntes Zeichen '$'", "Achtung|Division durch null!"},
-        LanguageHints{"fr", u"Insérez un nombre ici ", u"Symbole inconnu '$'", "Attention|Division par zéro\u00a0!"},
-        LanguageHints{"es", u"Inserte un número aquí ", u"Símbolo desconocido '$'", "Atención|¡División entre cero!"},
-        LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!"}),
+        LanguageHints{"en", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!",
+                      "Orvel|No program could open the help page. Open it in a web browser:\n" + kHelpPath},
+        LanguageHints{"xx", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!",
+                      "Orvel|No program could open the help page. Open it in a web browser:\n" + kHelpPath},
+        LanguageHints{"de", u"Zahl hier einfügen  ", u"Unbekanntes Zeichen '$'", "Achtung|Division durch null!",
+                      "Orvel|Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie sie in einem Webbrowser:\n" +
+                          kHelpPath},
+        LanguageHints{"fr", u"Insérez un nombre ici ", u"Symbole inconnu '$'", "Attention|Division par zéro\u00a0!",
+                      "Orvel|Aucun programme n'a pu ouvrir la page d'aide. Ouvrez-la dans un navigateur "
+                      "web\u00a0:\n" +
+                          kHelpPath},
+        LanguageHints{"es", u"Inserte un número aquí ", u"Símbolo desconocido '$'", "Atención|¡División entre cero!",
+                      "Orvel|Ningún programa pudo abrir la página de ayuda. Ábrala en un navegador web:\n" + kHelpPath},
+        LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!",
+                      "Orvel|Не удалось открыть страницу справки. Откройте её в веб-браузере:\n" + kHelpPath}),
     [](const ::testing::TestParamInfo<LanguageHints>& info) { return info.param.language; });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: lintian finds no error or warning; apt installs it; both
+# The Debian package as a user meets it: lintian finds no error or warning; it recommends what
+# opens the help page and translates Qt's own dialogs; apt installs it; both
 # programs run from PATH; the desktop entry, the AppStream metadata and both manual pages are in
 # place and valid; the window opens through the desktop entry's command and keeps its state in the
 # user's configuration folder, never in a system folder; a purge leaves none of the package's files.
@@ -30,6 +31,12 @@ step "lintian"
 # Warnings fail too: one that is right to keep gets an override with its reason.
 lintian --fail-on error,warning --display-info "$deb"
 version=$(dpkg-deb -f "$deb" Version)
+
+step "recommended packages"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in xdg-utils qt6-translations-l10n; do
+  [[ ", $recommends," == *", $package,"* ]] || fail "Recommends lacks $package: '$recommends'"
+done
 if [ "$(id -u)" -ne 0 ]; then
   echo "-- not root: the package is not installed here; CI installs it"
   exit 0

@@ -3,6 +3,7 @@
 // next start removes what the stopped save left beside it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -66,6 +67,37 @@ TEST_P(InterruptedSaveTest, LeavesTheOldOrTheNewFileAndTheNextStartTidiesUp) {
 INSTANTIATE_TEST_SUITE_P(Starts, InterruptedSaveTest,
                          testing::Values(Start{"old file", true}, Start{"first save", false}),
                          [](const auto& info) { return TestName(info.param.description); });
+
+// A save of what the file holds already takes no step, so that a close that changed nothing waits
+// for no disk; any other content, one byte more or less included, replaces it.
+TEST(ReplaceFileBytesTest, LeavesAFileThatHoldsTheBytesAlready) {
+    const Bytes saved = NewStateFile();
+    const struct {
+        const char* situation;
+        std::optional<Bytes> before;  // nothing: no file
+        Bytes saving;
+        bool replaced;
+    } cases[] = {
+        {"the same bytes", saved, saved, false},
+        {"an empty file saved empty", Bytes(), Bytes(), false},
+        {"no file saved empty", std::nullopt, Bytes(), true},
+        {"one byte more before", "x" + saved, saved, true},
+        {"one byte more after", saved + "x", saved, true},
+        {"one byte less", saved.substr(1), saved, true},
+        {"another byte", OldStateFile(), NewStateFile(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        TempFolder folder;
+        const std::string path = folder / "dataclc.dat";
+        if (c.before) WriteFile(path, *c.before);
+        std::vector<SaveStep> steps;
+        EXPECT_TRUE(ReplaceFileBytes(path, c.saving, NewFileAccess::Shared, [&](SaveStep step) { steps.push_back(step); }));
+        EXPECT_EQ(!steps.empty(), c.replaced);
+        EXPECT_EQ(ReadFile(path), c.saving);
+        EXPECT_EQ(folder.Listing(), "dataclc.dat");
+    }
+}
 
 // Another copy of the program starting in the middle of a save leaves that save's new file alone.
 TEST(RemoveAbandonedSavesTest, LeavesASaveUnderWayAlone) {

@@ -52,6 +52,9 @@ wait_for "the recalled expression on the clipboard" clipboard_is '2*(3+4)^2'
 xdotool key Tab ctrl+c
 wait_for "the result 98 on the clipboard" clipboard_is 98
 check_summons
+# An expression that starts with a minus is no option: it needs no "--".
+summon -5+3
+expect_result -2 "orvel -5+3"
 
 click_top_toggle
 wait_for "the window to leave the top" is_not_above

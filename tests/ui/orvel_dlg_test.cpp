@@ -216,6 +216,23 @@ private slots:
         ui.dialog.logic().OnCommand(kHelpTopicsCommand);
         QCOMPARE(ui.services.opened.size(), std::size_t{2});
         QCOMPARE(ui.services.opened[0], ui.services.opened[1]);  // F1 does what "Help Topics" does
+        QVERIFY(ui.services.boxes.isEmpty());
+    }
+
+    void f1WithoutAHandlerNamesTheHelpPageInABox() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.services.handlerFound = false;
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_F1);
+        QCOMPARE(ui.services.opened.size(), std::size_t{1});
+        const QUrl help = ui.services.opened[0];
+        // A file by its path, as a browser's address bar takes it.
+        const QString address = help.isLocalFile() ? help.toLocalFile() : help.toString();
+        QVERIFY(!address.isEmpty());
+        QCOMPARE(ui.services.boxes,
+                 QStringList{QStringLiteral("Orvel|No program could open the help page. Open it in a web browser:\n") +
+                             address});
+        QCOMPARE(ui.services.boxOwners, std::vector<QWidget*>{&ui.dialog});
     }
 
     void helpPageIsTheSettingOrTheShippedPage() {

@@ -27,7 +27,10 @@ void RecordingServices::ShowErrorBox(QWidget* owner, const QString& caption, con
 
 void RecordingServices::Beep() { ++beeps; }
 
-void RecordingServices::OpenAddress(const QUrl& address) { opened.push_back(address); }
+bool RecordingServices::OpenAddress(const QUrl& address) {
+    opened.push_back(address);
+    return handlerFound;
+}
 
 QRect RecordingServices::DesktopRect() { return desktop; }
 

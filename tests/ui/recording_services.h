@@ -15,7 +15,7 @@ class RecordingServices : public PlatformServices {
 public:
     void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) override;
     void Beep() override;
-    void OpenAddress(const QUrl& address) override;
+    bool OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
     QList<ScreenGeometry> Screens() override;
     void AskFrameMargins(Qt::WindowFlags flags) override;
@@ -28,6 +28,8 @@ public:
     std::vector<QWidget*> boxOwners;
     int beeps = 0;
     std::vector<QUrl> opened;
+    // Whether a handler takes the addresses.
+    bool handlerFound = true;
     QRect desktop{100, 50, 1280, 1024};
     // The primary alone, all of it available, unless a test adds screens.
     QList<ScreenGeometry> screens{{desktop, desktop}};

@@ -47,6 +47,9 @@ private:
     HWND window_ = nullptr;
 };
 
+// The visible window that owner owns, such as a box open over it; null when none.
+HWND OwnedWindow(HWND owner);
+
 // Waits until condition holds, up to timeout; whether it did.
 bool Eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds timeout = std::chrono::seconds(10));

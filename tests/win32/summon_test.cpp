@@ -25,21 +25,10 @@ int VisibleOrvelWindows() {
     return count;
 }
 
-// The visible window that owner owns, such as a box open over it; null when none.
-HWND OwnedWindow(HWND owner) {
-    struct Search {
-        HWND owner;
-        HWND found;
-    } search{owner, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM lParam) -> BOOL {
-            auto& wanted = *reinterpret_cast<Search*>(lParam);
-            if (GetWindow(window, GW_OWNER) != wanted.owner || !IsWindowVisible(window)) return TRUE;
-            wanted.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+std::size_t Occurrences(std::wstring_view text, std::wstring_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::wstring_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 class SummonTest : public testing::Test {
@@ -93,10 +82,14 @@ TEST_F(SummonTest, ASecondStartWithAnExpressionHasItComputed) {
     EXPECT_EQ(VisibleOrvelWindows(), 1);
 }
 
-TEST_F(SummonTest, AFirstStartComputesWhatFollowsTheDoubleDash) {
-    OrvelProcess orvel(WidenUtf8(program_), L"-- -5+3");
-    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"-2"; }));
-    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"-5+3");
+// An expression may start with a minus, with "--" before it or without.
+TEST_F(SummonTest, AFirstStartComputesAnExpressionThatStartsWithAMinus) {
+    for (const wchar_t* arguments : {L"-- -5+3", L"-5+3"}) {
+        SCOPED_TRACE(NarrowToUtf8(arguments));
+        OrvelProcess orvel(WidenUtf8(program_), arguments);
+        EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"-2"; }));
+        EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"-5+3");
+    }
 }
 
 TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputAndHandNothingOver) {
@@ -117,6 +110,58 @@ TEST_F(SummonTest, HelpAndVersionAnswerOnStandardOutputAndHandNothingOver) {
         EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"1+2");
         EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"");
     }
+}
+
+// Typed in a console window: orvel.exe, a program without a console of its own, is given no
+// standard output; it answers in that console, and no box shows.
+TEST_F(SummonTest, HelpAndVersionAnswerInTheConsoleTheyWereTypedIn) {
+    // This test program's console, or one of its own.
+    auto openConsole = [] {
+        return CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                           OPEN_EXISTING, 0, nullptr);
+    };
+    HANDLE console = openConsole();
+    if (console == INVALID_HANDLE_VALUE) {
+        FreeConsole();  // one without a screen, as Wine gives a program started with pipes
+        if (AllocConsole()) console = openConsole();
+    }
+    ASSERT_NE(console, INVALID_HANDLE_VALUE) << "no console: error " << GetLastError();
+    // The console's whole screen as text, one row after the other.
+    auto screen = [&] {
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        GetConsoleScreenBufferInfo(console, &info);
+        std::wstring text(static_cast<std::size_t>(info.dwSize.X) * static_cast<std::size_t>(info.dwSize.Y), L' ');
+        DWORD read = 0;
+        ReadConsoleOutputCharacterW(console, text.data(), static_cast<DWORD>(text.size()), COORD{0, 0}, &read);
+        return text;
+    };
+    const struct {
+        const wchar_t* argument;
+        const wchar_t* answer;
+    } cases[] = {{L"--help", L"usage: orvel [--] [EXPRESSION]"}, {L"--version", L"orvel "}};
+    for (const auto& given : cases) {
+        SCOPED_TRACE(NarrowToUtf8(given.argument));
+        const std::wstring before = screen();
+        // As a shell starts a program: its own handles, none of them handed on.
+        std::wstring commandLine = L"\"" + WidenUtf8(program_) + L"\" " + given.argument;
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        ASSERT_TRUE(CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                   &process));
+        const bool ended = WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0;
+        if (!ended) TerminateProcess(process.hProcess, 1);  // a box waits for a click
+        DWORD status = 1;
+        GetExitCodeProcess(process.hProcess, &status);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        EXPECT_TRUE(ended) << "no answer in the console";
+        EXPECT_EQ(status, 0u);
+        const std::wstring after = screen();
+        EXPECT_GT(Occurrences(after, given.answer), Occurrences(before, given.answer)) << NarrowToUtf8(after);
+        EXPECT_EQ(VisibleOrvelWindows(), 0);
+    }
+    CloseHandle(console);
 }
 
 TEST_F(SummonTest, AnOpenBoxKeepsTheExpressionWaitingUntilItCloses) {

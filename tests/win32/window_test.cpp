@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "dialog/menu_commands.h"
@@ -484,25 +486,40 @@ TEST_F(WindowTest, TheToggleChangesOnlyTheZOrder) {
 }
 
 // The shell's opener is switched off in these runs (winebrowser.exe=d): what is opened is seen in
-// what the window leaves behind or in which window keeps the key.
+// what the window leaves behind or in which window keeps the key. Here the shell finds no program
+// for the help page, so the window names the page in a box, as where no browser is installed.
 TEST_F(WindowTest, HelpTopicsAndF1FromAnyControlOpenTheShippedHelpPage) {
     wchar_t temp[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, temp);
     const fs::path helpPage = fs::path(std::wstring(temp, length)) / L"orvel-help.html";
     OrvelProcess orvel(program_);
-    fs::remove(helpPage);
-    orvel.Command(kHelpTopicsCommand);
-    EXPECT_TRUE(fs::exists(helpPage));
+    // ask waits for the box it opens, so it runs on a thread of its own until the box is closed.
+    auto expectHelpPageNamed = [&](const std::function<void()>& ask) {
+        fs::remove(helpPage);
+        std::thread asking(ask);
+        HWND box = nullptr;
+        EXPECT_TRUE(Eventually([&] { return (box = OwnedWindow(orvel.window())) != nullptr; }));
+        if (box) {
+            wchar_t text[1024] = L"";
+            GetDlgItemTextW(box, 0xFFFF, text, 1024);  // the text of a message box
+            EXPECT_NE(std::wstring(text).find(helpPage.wstring()), std::wstring::npos) << NarrowToUtf8(text);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        }
+        asking.join();
+        EXPECT_TRUE(fs::exists(helpPage));
+    };
+    expectHelpPageNamed([&] { orvel.Command(kHelpTopicsCommand); });
     // F1 reaches a window as WM_HELP to its focused control, which hands it on to the window.
     for (int focused : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
         SCOPED_TRACE(focused);
-        fs::remove(helpPage);
-        HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, focused, orvel.Control(focused), 0, {}};
-        SendMessageW(orvel.Control(focused), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
-        EXPECT_TRUE(fs::exists(helpPage));
+        expectHelpPageNamed([&] {
+            HELPINFO help{sizeof(HELPINFO), HELPINFO_WINDOW, focused, orvel.Control(focused), 0, {}};
+            SendMessageW(orvel.Control(focused), WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+        });
     }
     std::error_code error;
     EXPECT_GT(fs::file_size(helpPage, error), 1000u);
+    EXPECT_EQ(Compute(orvel, L"1+1"), L"2");
 }
 
 TEST_F(WindowTest, AboutBoxLinksAreReachedWithTabAndKeepEnter) {
