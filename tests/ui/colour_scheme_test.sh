@@ -2,8 +2,11 @@
 # The real orvel program follows the desktop's dark or light choice: a stand-in settings portal on
 # a bus of the test's own says dark, the window and its About box show dark; the portal switches
 # to light and the window turns light within two seconds, the About box shows light. Read from
-# the windows' pixels. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both windows in
-# both schemes are kept there.
+# the windows' pixels. In both schemes every part of the window and its menu reads at 3:1
+# against what it sits on: the pin in both states, the menu's separators, the check box of "Keep
+# history" and Round's radio marks. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both
+# windows in both schemes, and those the parts were measured on, are kept there. QT_SCALE_FACTOR
+# and LANGUAGE reach the program.
 # Usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--without-read-one]
 set -euo pipefail
 [[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
@@ -12,7 +15,7 @@ usage="usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--wit
 program=${1:?$usage}
 portal=${2:?$usage}
 portal_options=("${@:3}")
-deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-120}))
+deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-240}))
 test_name=colour_scheme_test
 pictures=${ORVEL_COLOUR_PICTURES:-}
 
@@ -34,6 +37,49 @@ portal_serves() {
 wait_for "the stand-in portal" portal_serves
 failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)"; }
 
+parts_pictures=${pictures:-$work}/parts
+
+# The parts of the window and its menu in scheme $1, each read at 3:1 from the pixels; the
+# options are as they were afterwards.
+check_parts() {
+  local scheme=$1 dir=$parts_pictures/$1 submenu
+  mkdir -p "$dir"
+  expect_pin_contrast "$scheme on-top" "$dir/pin-on-top.png"
+  click_top_toggle
+  wait_for "the window to leave the top" is_not_above
+  expect_pin_contrast "$scheme not-on-top" "$dir/pin-not-on-top.png"
+  click_top_toggle
+  wait_for "the window to be on top again" is_above
+
+  # The menu with "Keep history" checked, then unchecked (third item from the end), then again.
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-kept.png"
+  expect_parts "the $scheme menu's separators" separators "$dir/menu-kept.png" 2
+  menu_keys Up Up Up Return
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-not-kept.png"
+  menu_keys Up Up Up Return
+  expect_parts "the $scheme check box" marks "$dir/menu-kept.png" "$dir/menu-not-kept.png" 1 --boxed
+
+  # Round with Auto marked, then with 2; the highlight on 0 in both pictures.
+  round_picture() {
+    open_options_menu
+    xdotool key --delay 100 Down Right
+    wait_for "the Round submenu" new_windows "$window" "$menu"
+    submenu=$(new_windows "$window" "$menu" | head -n 1)
+    xdotool key Down
+    steady_picture "$submenu" "$1"
+  }
+  round_picture "$dir/round-auto.png"
+  expect_parts "the $scheme Round submenu's separator" separators "$dir/round-auto.png" 1
+  xdotool key Down Down
+  menu_keys Return
+  round_picture "$dir/round-2.png"
+  expect_parts "the $scheme radio marks" marks "$dir/round-auto.png" "$dir/round-2.png" 2
+  xdotool key Up
+  menu_keys Return
+}
+
 keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }
 
 # The About box, opened through Menu and its last item, shows scheme $1; then it is closed.
@@ -53,6 +99,7 @@ xdotool key Return
 expect_scheme dark "$window" "the window to turn dark"
 keep_picture "$window" qt-dark
 check_about_box dark
+check_parts dark
 
 # Light from the switch on, within two seconds.
 dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/example/StandInPortal \
@@ -64,5 +111,6 @@ until lighter_than "$window" 0.6; do
 done
 keep_picture "$window" qt-light
 check_about_box light
+check_parts light
 
 echo "1 passed, 0 failed"
