@@ -40,44 +40,11 @@ failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)";
 parts_pictures=${pictures:-$work}/parts
 
 # The parts of the window and its menu in scheme $1, each read at 3:1 from the pixels; the
-# options are as they were afterwards.
+# options are as they were afterwards. An unchecked item shows its empty box.
 check_parts() {
-  local scheme=$1 dir=$parts_pictures/$1 submenu
-  mkdir -p "$dir"
-  expect_pin_contrast "$scheme on-top" "$dir/pin-on-top.png"
-  click_top_toggle
-  wait_for "the window to leave the top" is_not_above
-  expect_pin_contrast "$scheme not-on-top" "$dir/pin-not-on-top.png"
-  click_top_toggle
-  wait_for "the window to be on top again" is_above
-
-  # The menu with "Keep history" checked, then unchecked (third item from the end), then again.
-  open_options_menu
-  steady_picture "$menu" "$dir/menu-kept.png"
-  expect_parts "the $scheme menu's separators" separators "$dir/menu-kept.png" 2
-  menu_keys Up Up Up Return
-  open_options_menu
-  steady_picture "$menu" "$dir/menu-not-kept.png"
-  menu_keys Up Up Up Return
-  expect_parts "the $scheme check box" marks "$dir/menu-kept.png" "$dir/menu-not-kept.png" 1 --boxed
-
-  # Round with Auto marked, then with 2; the highlight on 0 in both pictures.
-  round_picture() {
-    open_options_menu
-    xdotool key --delay 100 Down Right
-    wait_for "the Round submenu" new_windows "$window" "$menu"
-    submenu=$(new_windows "$window" "$menu" | head -n 1)
-    xdotool key Down
-    steady_picture "$submenu" "$1"
-  }
-  round_picture "$dir/round-auto.png"
-  expect_parts "the $scheme Round submenu's separator" separators "$dir/round-auto.png" 1
-  xdotool key Down Down
-  menu_keys Return
-  round_picture "$dir/round-2.png"
-  expect_parts "the $scheme radio marks" marks "$dir/round-auto.png" "$dir/round-2.png" 2
-  xdotool key Up
-  menu_keys Return
+  mkdir -p "$parts_pictures/$1"
+  check_pin_parts "$1" "$parts_pictures/$1"
+  check_menu_parts "$1" "$parts_pictures/$1" --boxed
 }
 
 keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }

@@ -107,3 +107,48 @@ menu_keys() {
   wait_for "the options menu to close" menu_closed
 }
 menu_closed() { ! menu_open; }
+
+# The pin in both states, read at 3:1 (what: $1) from pictures in folder $2; the window is on top
+# again afterwards.
+check_pin_parts() {
+  expect_pin_contrast "$1 on-top" "$2/pin-on-top.png"
+  click_top_toggle
+  wait_for "the window to leave the top" is_not_above
+  expect_pin_contrast "$1 not-on-top" "$2/pin-not-on-top.png"
+  click_top_toggle
+  wait_for "the window to be on top again" is_above
+}
+
+# The options menu's separators, the check mark of "Keep history" (the third item from the end,
+# checked, then not, then again; $3 --boxed: its box too) and the radio marks of Round (Auto, then
+# 2, then Auto again), read at 3:1 (what: $1) from pictures in folder $2.
+check_menu_parts() {
+  local what=$1 dir=$2 submenu
+  shift 2
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-kept.png"
+  expect_parts "the $what menu's separators" separators "$dir/menu-kept.png" 2
+  menu_keys Up Up Up Return
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-not-kept.png"
+  menu_keys Up Up Up Return
+  expect_parts "the $what check mark" marks "$dir/menu-kept.png" "$dir/menu-not-kept.png" 1 "$@"
+
+  # Round's pictures with the highlight on 0, off the marks.
+  round_picture() {
+    open_options_menu
+    xdotool key --delay 100 Down Right
+    wait_for "the Round submenu" new_windows "$window" "$menu"
+    submenu=$(new_windows "$window" "$menu" | head -n 1)
+    xdotool key Down
+    steady_picture "$submenu" "$1"
+  }
+  round_picture "$dir/round-auto.png"
+  expect_parts "the $what Round submenu's separator" separators "$dir/round-auto.png" 1
+  xdotool key Down Down
+  menu_keys Return
+  round_picture "$dir/round-2.png"
+  expect_parts "the $what radio marks" marks "$dir/round-auto.png" "$dir/round-2.png" 2
+  xdotool key Up
+  menu_keys Return
+}
