@@ -44,15 +44,22 @@ bool HasKeyboardFocus(const QStyleOption& option) {
     return option.state.testFlag(QStyle::State_HasFocus) && option.state.testFlag(QStyle::State_KeyboardFocusChange);
 }
 
-// A square's frame one pixel wide and its inside, drawn without smoothing so that the frame
-// keeps its full colour at any scale.
+// A frame one pixel wide inside rect, drawn without smoothing so that it keeps its full colour
+// at any scale.
+void DrawFrame(QPainter& painter, const QRectF& rect, const QColor& colour) {
+    painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRectF(rect.left(), rect.bottom() - 1, rect.width(), 1), colour);
+    painter.fillRect(QRectF(rect.left(), rect.top(), 1, rect.height()), colour);
+    painter.fillRect(QRectF(rect.right() - 1, rect.top(), 1, rect.height()), colour);
+}
+
 void DrawCheckBox(const QStyleOptionButton& box, QPainter& painter) {
     const QPalette& palette = box.palette;
     const QRectF outer(box.rect);
     const QRectF inner = outer.adjusted(1, 1, -1, -1);
     const bool pressed = box.state.testFlag(QStyle::State_Sunken);
-    painter.fillRect(outer, FrameColour(box, HasKeyboardFocus(box)));
     painter.fillRect(inner, pressed ? palette.color(QPalette::Button) : palette.color(QPalette::Base));
+    DrawFrame(painter, outer, FrameColour(box, HasKeyboardFocus(box)));
 
     const QColor mark = palette.color(QPalette::Text);
     if (box.state.testFlag(QStyle::State_NoChange)) {
@@ -157,12 +164,23 @@ void PartContrastStyle::drawControl(ControlElement element, const QStyleOption* 
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    // A separator: a line across the menu, clear of its edges, as Fusion places it.
+    // A separator: a line across the menu, clear of its edges, as Fusion places it, one pixel
+    // high at the normal scale and as many more as the scale is larger, as the box frames are.
     constexpr int kMargin = 5;
     const QRect& rect = item->rect;
+    painter->fillRect(QRect(rect.left() + kMargin, rect.center().y(), rect.width() - 2 * kMargin, 1),
+                      LineColour(option->palette));
+}
+
+void PartContrastStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                           QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ScrollBar) return;
+    // The handle, which Fusion shades only a little apart from its groove.
+    const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
+    if (handle.isEmpty()) return;
     painter->save();
-    painter->setPen(LineColour(option->palette));
-    painter->drawLine(rect.left() + kMargin, rect.center().y(), rect.right() - kMargin, rect.center().y());
+    DrawFrame(*painter, QRectF(handle), LineColour(option->palette));
     painter->restore();
 }
 

@@ -6,7 +6,7 @@ namespace orvel {
 
 // The Fusion style with the lines and marks it draws faintly made plain (dialog/scheme_colours.h,
 // PartColour): the frames of check boxes, radio buttons, boxes and buttons, and the menus'
-// separators. Fusion derives them from the window's colour, a shade darker, which in dark colours
+// separators, scroll bars' handles. Fusion derives them from the window's colour, a shade darker, which in dark colours
 // all but vanishes and in light ones reads at 2:1; everything else stays Fusion's.
 class PartContrastStyle : public QProxyStyle {
 public:
@@ -16,6 +16,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
 };
 
 // The name of the style that draws, a proxy's own style's: "fusion" also for PartContrastStyle.

@@ -4,7 +4,7 @@
 # to light and the window turns light within two seconds, the About box shows light. Read from
 # the windows' pixels. In both schemes every part of the window and its menu reads at 3:1
 # against what it sits on: the pin in both states, the menu's separators, the check box of "Keep
-# history" and Round's radio marks. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both
+# history", Round's radio marks and the font dialog's check boxes. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both
 # windows in both schemes, and those the parts were measured on, are kept there. QT_SCALE_FACTOR
 # and LANGUAGE reach the program.
 # Usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--without-read-one]
@@ -45,7 +45,24 @@ check_parts() {
   mkdir -p "$parts_pictures/$1"
   check_pin_parts "$1" "$parts_pictures/$1"
   check_menu_parts "$1" "$parts_pictures/$1" --boxed
+  # The font dialog's two check boxes, Strikeout and Underline.
+  open_options_menu
+  xdotool key --delay 100 Down Down Down Down Return
+  wait_for "the font dialog" font_dialog
+  steady_picture "$(font_dialog)" "$parts_pictures/$1/font-dialog.png"
+  expect_parts "the $1 font dialog's check boxes" boxes "$parts_pictures/$1/font-dialog.png" 2
+  xdotool key Escape
+  wait_for "the font dialog to close" no_font_dialog
 }
+# The program's shown dialog window besides the main window.
+font_dialog() {
+  local shown
+  for shown in $(new_windows "$window"); do
+    xprop -id "$shown" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$shown" && return
+  done
+  return 1
+}
+no_font_dialog() { ! font_dialog; }
 
 keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }
 

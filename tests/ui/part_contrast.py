@@ -12,6 +12,9 @@ text, 3:1, computed from the pixels. Prints what it measured; exits 1 when a par
       Two pictures of a menu that differ only by marks (a radio mark moved, a check mark set):
       COUNT places differ, each mark at 3:1 against the menu where it is drawn; with --boxed, the
       box around a check mark also where the mark is not drawn.
+  part_contrast.py boxes PICTURE COUNT
+      A dialog with COUNT empty check boxes: square frames of one colour, each at 3:1 against what
+      lies around it.
 """
 import subprocess
 import sys
@@ -177,12 +180,59 @@ def check_marks(marked, unmarked, count, boxed):
     return ok
 
 
+def square_frames(picture):
+    """Empty check boxes: squares of 8 to 64 pixels a side whose edges, one to four pixels thick,
+    are one colour around an inside all of another: (left, top, side, colour)."""
+    height, width = len(picture), len(picture[0])
+    found = []
+    for y in range(1, height):
+        row = picture[y]
+        x = 0
+        while x < width:
+            end = x
+            while end + 1 < width and row[end + 1] == row[x]:
+                end += 1
+            side, colour, middle = end - x + 1, row[x], (x + end) // 2
+            if 8 <= side <= 64 and y + side <= height and picture[y - 1][middle] != colour:
+                thickness = 0
+                while thickness < side // 2 and picture[y + thickness][middle] == colour:
+                    thickness += 1
+                bottom = y + side - 1
+                ring = [(col, y + i) for i in range(thickness) for col in range(x, end + 1)]
+                ring += [(col, bottom - i) for i in range(thickness) for col in range(x, end + 1)]
+                ring += [(x + i, row_y) for i in range(thickness) for row_y in range(y, bottom + 1)]
+                ring += [(end - i, row_y) for i in range(thickness) for row_y in range(y, bottom + 1)]
+                inside = {picture[row_y][col] for row_y in range(y + thickness, bottom - thickness + 1)
+                          for col in range(x + thickness, end - thickness + 1)}
+                if (1 <= thickness <= 4 and all(picture[py][px] == colour for px, py in ring)
+                        and len(inside) == 1 and colour not in inside):
+                    found.append((x, y, side, colour))
+            x = end + 1
+    return found
+
+
+def check_boxes(picture, count):
+    boxes = square_frames(picture)
+    ok = len(boxes) == count
+    for left, top, side, colour in boxes:
+        # What the box sits on: just left of it, halfway down.
+        around = picture[top + side // 2][max(left - 2, 0)]
+        ratio = contrast(colour, around)
+        print("box of %d pixels at %d,%d: %s on %s, %.2f:1" % (side, left, top, hexname(colour), hexname(around), ratio))
+        ok = ok and ratio >= REQUIRED
+    if len(boxes) != count:
+        print("found %d boxes, expected %d" % (len(boxes), count))
+    return ok
+
+
 def main(arguments):
     try:
         if arguments[0] == "pin" and len(arguments) == 6:
             return check_pin(read_picture(arguments[1]), *map(int, arguments[2:]))
         if arguments[0] == "separators" and len(arguments) == 3:
             return check_separators(read_picture(arguments[1]), int(arguments[2]))
+        if arguments[0] == "boxes" and len(arguments) == 3:
+            return check_boxes(read_picture(arguments[1]), int(arguments[2]))
         if arguments[0] == "marks" and len(arguments) in (4, 5):
             boxed = arguments[4:] == ["--boxed"]
             return check_marks(read_picture(arguments[1]), read_picture(arguments[2]), int(arguments[3]), boxed)
