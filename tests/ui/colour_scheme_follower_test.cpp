@@ -93,6 +93,8 @@ private slots:
 
         QTRY_COMPARE(follower.scheme(), ColourScheme::Dark);
         QCOMPARE(DrawingStyleName(QApplication::style()), QStringLiteral("fusion"));
+        // Fusion's faint lines drawn plain, in dark as in the light that Qt chose (Fusion too, here).
+        QVERIFY(dynamic_cast<const PartContrastStyle*>(QApplication::style()));
         QVERIFY(IsDarkPalette(QApplication::palette()));
         QCOMPARE(QApplication::palette().color(QPalette::Link), DarkPalette().color(QPalette::Link));
         ExpectReadablePalette(kWindowTexts);
@@ -101,6 +103,7 @@ private slots:
         Set(QStringLiteral("color-scheme"), 2);
         QTRY_COMPARE(follower.scheme(), ColourScheme::Platform);
         QCOMPARE(DrawingStyleName(QApplication::style()), platformStyle_);
+        QVERIFY(dynamic_cast<const PartContrastStyle*>(QApplication::style()));
         QCOMPARE(QApplication::palette().color(QPalette::Window), platformWindow_);
         ExpectReadablePalette(kWindowTexts);
 
