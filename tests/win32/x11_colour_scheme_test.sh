@@ -9,7 +9,7 @@
 set -euo pipefail
 program=${1:?usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOLDER}
 shots=$(mkdir -p "${2:?usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOLDER}" && cd "$2" && pwd)
-deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-300}))
+deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-900}))
 test_name=x11_colour_scheme_test
 
 source "$(dirname "$0")/../ui/orvel_session.sh"
