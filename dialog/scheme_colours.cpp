@@ -43,4 +43,28 @@ double ContrastRatio(Rgb one, Rgb other) {
 
 bool IsDark(Rgb background, Rgb text) { return RelativeLuminance(background) < RelativeLuminance(text); }
 
+Rgb PartColour(Rgb ink, std::initializer_list<Rgb> backgrounds) {
+    if (backgrounds.size() == 0) return ink;
+    // The spare keeps a mark above the line where a picture's rounding or a neighbouring shade
+    // of the background would take it below.
+    constexpr double kSpare = 0.3;
+    const Rgb from = *backgrounds.begin();
+    const auto mix = [&](int step) {
+        const auto channel = [&](std::uint8_t a, std::uint8_t b) {
+            return static_cast<std::uint8_t>((a * (255 - step) + b * step + 127) / 255);
+        };
+        return Rgb{channel(from.red, ink.red), channel(from.green, ink.green), channel(from.blue, ink.blue)};
+    };
+    const auto reads = [&](Rgb colour) {
+        for (Rgb background : backgrounds) {
+            if (ContrastRatio(colour, background) < kPartContrast + kSpare) return false;
+        }
+        return true;
+    };
+    for (int step = 0; step < 255; ++step) {
+        if (const Rgb colour = mix(step); reads(colour)) return colour;
+    }
+    return ink;
+}
+
 }  // namespace orvel

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
 namespace orvel {
 
@@ -38,5 +39,15 @@ double ContrastRatio(Rgb one, Rgb other);
 
 // Whether text is drawn lighter than its background: the colours are dark ones.
 bool IsDark(Rgb background, Rgb text);
+
+// The least contrast of a control's lines and marks (frames of boxes and buttons, check boxes,
+// separators) against what they sit on, as the guidelines ask of parts that are not text.
+inline constexpr double kPartContrast = 3.0;
+
+// The colour of a control's lines and marks: ink (the text colour) softened toward the first
+// background as far as it still reads at kPartContrast, with a little to spare, against every
+// background given, so that marks stay quieter than text yet are seen in any scheme. Ink that
+// cannot reach it on some background is returned as it is.
+Rgb PartColour(Rgb ink, std::initializer_list<Rgb> backgrounds);
 
 }  // namespace orvel

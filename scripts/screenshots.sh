@@ -22,7 +22,8 @@ for scale in 1 2; do
   QT_SCALE_FACTOR=$scale ORVEL_COLOUR_PICTURES=$out/qt-${scale}x \
     bash "$root/tests/ui/colour_scheme_test.sh" "$orvel" "$portal" >/dev/null
   for picture in "$out/qt-${scale}x"/*.png; do mv "$picture" "$out/$(basename "$picture" .png)-${scale}x.png"; done
-  rmdir "$out/qt-${scale}x"
+  # Left: the pictures the test measured the controls' parts on.
+  rm -rf "$out/qt-${scale}x"
 done
 bash "$root/tests/win32/x11_colour_scheme_test.sh" "$orvel_exe" "$out/windows" >/dev/null
 for scheme in light dark; do

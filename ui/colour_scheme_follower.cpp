@@ -4,15 +4,18 @@
 #include <QStyle>
 
 #include "ui/dark_palette.h"
+#include "ui/part_contrast_style.h"
 
 namespace orvel {
 
 ColourSchemeFollower::ColourSchemeFollower(QDBusConnection bus, QObject* parent)
     : QObject(parent),
       portal_(std::move(bus)),
-      platformStyle_(QApplication::style()->name()),
+      platformStyle_(DrawingStyleName(QApplication::style())),
       platformDark_(IsDarkPalette(QApplication::palette())) {
     connect(&portal_, &AppearancePortal::answered, this, &ColourSchemeFollower::Apply);
+    // Qt's own choice too, with Fusion's faint lines made plain, until the desktop answers.
+    SetApplicationStyle(platformStyle_);
 }
 
 void ColourSchemeFollower::Start() { portal_.Start(); }
@@ -23,8 +26,7 @@ void ColourSchemeFollower::Apply() {
     if (scheme == scheme_) return;
     scheme_ = scheme;
     // The palette fits its style: dark colours are made for Fusion.
-    const QString style = scheme == ColourScheme::Dark ? QStringLiteral("Fusion") : platformStyle_;
-    if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0) QApplication::setStyle(style);
+    SetApplicationStyle(scheme == ColourScheme::Dark ? QStringLiteral("Fusion") : platformStyle_);
     // An empty palette sets no colour: the style's and the platform's stand again.
     QApplication::setPalette(scheme == ColourScheme::Dark ? DarkPalette() : QPalette());
 }

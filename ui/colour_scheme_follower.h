@@ -10,6 +10,7 @@ namespace orvel {
 
 // Gives the application the colours the desktop asks for (dialog/colour_scheme.h): dark, the
 // Fusion style with the window's dark palette; otherwise the style and palette Qt chose at start.
+// Fusion, in either, draws its lines and marks so that they are seen (part_contrast_style.h).
 // Made once the application exists, before any window; lives as long as the windows.
 class ColourSchemeFollower : public QObject {
     Q_OBJECT

@@ -1,9 +1,12 @@
 #include "win32/options_menu.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "dialog/menu_commands.h"
+#include "dialog/scheme_colours.h"
 #include "win32/user_language.h"
+#include "win32/window_colours.h"
 
 namespace orvel {
 
@@ -22,7 +25,8 @@ HMENU BuildOptionsMenu(const Translation& translation) {
             if (open.size() > 1) open.pop_back();
             break;
         case MenuEntry::Separator:
-            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            // Still a separator, which the keys pass over, but drawn by the window.
+            AppendMenuW(menu, MF_SEPARATOR | MF_OWNERDRAW, 0, nullptr);
             break;
         case MenuEntry::RadioItem: {
             AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), TranslatedText(translation, kMenuContext, entry.label).c_str());
@@ -41,6 +45,39 @@ HMENU BuildOptionsMenu(const Translation& translation) {
         }
     }
     return open.front();
+}
+
+namespace {
+
+bool IsSeparator(UINT controlType, UINT itemId) { return controlType == ODT_MENU && itemId == 0; }
+
+}  // namespace
+
+bool MeasureMenuSeparator(MEASUREITEMSTRUCT& item, UINT dpi) {
+    if (!IsSeparator(item.CtlType, item.itemID)) return false;
+    // As high as the system's own separator; the items beside it give the width.
+    item.itemHeight = static_cast<UINT>(MulDiv(9, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI));
+    item.itemWidth = 0;
+    return true;
+}
+
+bool DrawMenuSeparator(const DRAWITEMSTRUCT& item) {
+    if (!IsSeparator(item.CtlType, item.itemID)) return false;
+    const RECT& place = item.rcItem;
+    // The menu has painted its background already: the line reads against what is there.
+    COLORREF background = GetPixel(item.hDC, place.left, place.top);
+    if (background == CLR_INVALID) background = GetSysColor(COLOR_MENU);
+    const Rgb line = PartColour(RgbOf(GetSysColor(COLOR_MENUTEXT)), {RgbOf(background)});
+    const int height = place.bottom - place.top;
+    // One pixel at 96 dots per inch, in the middle, clear of the menu's edges.
+    const int thickness = std::max(1, height / 9);
+    const int inset = std::max(2, height / 2);
+    const RECT drawn{place.left + inset, place.top + (height - thickness) / 2, place.right - inset,
+                     place.top + (height - thickness) / 2 + thickness};
+    HBRUSH brush = CreateSolidBrush(ToColorRef(line));
+    FillRect(item.hDC, &drawn, brush);
+    DeleteObject(brush);
+    return true;
 }
 
 }  // namespace orvel

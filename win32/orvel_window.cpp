@@ -110,6 +110,10 @@ INT_PTR OrvelWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // The session ends without a close: save as closing does.
         if (wParam) logic_.OnClose();
         return TRUE;
+    case WM_MEASUREITEM:
+        return MeasureMenuSeparator(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam), Dpi());
+    case WM_DRAWITEM:
+        return DrawMenuSeparator(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:

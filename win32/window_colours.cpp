@@ -8,9 +8,11 @@
 
 namespace orvel {
 
-namespace {
-
 COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
+
+Rgb RgbOf(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
+
+namespace {
 
 // The title bar's dark mode: attribute 20 since Windows 10 build 18985, 19 on the builds
 // before. A system that knows neither refuses both, and the title bar stays as it is. The

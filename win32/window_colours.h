@@ -4,8 +4,13 @@
 #include <optional>
 
 #include "dialog/colour_scheme.h"
+#include "dialog/scheme_colours.h"
 
 namespace orvel {
+
+// Colours between the toolkit-free rules and GDI.
+COLORREF ToColorRef(Rgb colour);
+Rgb RgbOf(COLORREF colour);
 
 // A dialog's colours in the scheme Windows asks for: dark, the title bar, the background, the
 // texts and the boxes in the window's dark colours, buttons in the system's dark theme where it

@@ -84,6 +84,35 @@ TEST(SchemeColoursTest, EveryTextOfTheDarkColoursReadsAtLeastFourAndAHalfToOne) 
     EXPECT_GE(ContrastRatio(dark.disabledText, dark.window), 3.0);
 }
 
+TEST(SchemeColoursTest, PartsReadAtThreeToOneOnEveryBackgroundYetStayQuieterThanText) {
+    const SchemeColours& dark = kDarkColours;
+    const struct {
+        const char* what;
+        Rgb ink;
+        std::initializer_list<Rgb> backgrounds;
+    } cases[] = {
+        {"dark window and boxes", dark.windowText, {dark.window, dark.base, dark.button}},
+        {"dark menu", dark.text, {{32, 32, 32}}},
+        // Qt's own light colours, and Windows' button face.
+        {"light window and boxes", {0, 0, 0}, {{239, 239, 239}, {255, 255, 255}}},
+        {"light menu", {0, 0, 0}, {{255, 255, 255}}},
+        {"button face", {0, 0, 0}, {{240, 240, 240}}},
+        {"coloured text", {0, 0, 160}, {{255, 255, 200}}},
+    };
+    for (const auto& c : cases) {
+        const Rgb part = PartColour(c.ink, c.backgrounds);
+        for (Rgb background : c.backgrounds) {
+            EXPECT_GE(ContrastRatio(part, background), kPartContrast) << c.what;
+            EXPECT_LT(ContrastRatio(part, background), ContrastRatio(c.ink, background)) << c.what;
+            EXPECT_EQ(IsDark(background, part), IsDark(background, c.ink)) << c.what;
+        }
+    }
+    // Ink too faint for the backgrounds stays as it is: softening it would only make it fainter.
+    EXPECT_EQ(PartColour({128, 128, 128}, {{120, 120, 120}}), (Rgb{128, 128, 128}));
+    EXPECT_EQ(PartColour({100, 100, 100}, {{255, 255, 255}, {90, 90, 90}}), (Rgb{100, 100, 100}));
+    EXPECT_EQ(PartColour({10, 10, 10}, {}), (Rgb{10, 10, 10}));
+}
+
 TEST(SchemeColoursTest, ContrastFollowsTheGuidelinesFormula) {
     EXPECT_DOUBLE_EQ(ContrastRatio({0, 0, 0}, {255, 255, 255}), 21.0);
     EXPECT_DOUBLE_EQ(ContrastRatio({255, 255, 255}, {0, 0, 0}), 21.0);

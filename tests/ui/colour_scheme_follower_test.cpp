@@ -15,6 +15,7 @@
 #include "dialog/scheme_colours.h"
 #include "ui/colour_scheme_follower.h"
 #include "ui/dark_palette.h"
+#include "ui/part_contrast_style.h"
 
 namespace orvel {
 
@@ -59,7 +60,7 @@ private slots:
         QVERIFY2(bus_->waitForStarted(10000), "dbus-daemon did not start");
         while (!bus_->canReadLine()) QVERIFY2(bus_->waitForReadyRead(10000), "dbus-daemon gave no address");
         address_ = QString::fromUtf8(bus_->readLine().trimmed());
-        platformStyle_ = QApplication::style()->name();
+        platformStyle_ = DrawingStyleName(QApplication::style());
         platformWindow_ = QApplication::palette().color(QPalette::Window);
     }
 
@@ -91,7 +92,9 @@ private slots:
         follower.Start();
 
         QTRY_COMPARE(follower.scheme(), ColourScheme::Dark);
-        QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(DrawingStyleName(QApplication::style()), QStringLiteral("fusion"));
+        // Fusion's faint lines drawn plain, in dark as in the light that Qt chose (Fusion too, here).
+        QVERIFY(dynamic_cast<const PartContrastStyle*>(QApplication::style()));
         QVERIFY(IsDarkPalette(QApplication::palette()));
         QCOMPARE(QApplication::palette().color(QPalette::Link), DarkPalette().color(QPalette::Link));
         ExpectReadablePalette(kWindowTexts);
@@ -99,7 +102,8 @@ private slots:
 
         Set(QStringLiteral("color-scheme"), 2);
         QTRY_COMPARE(follower.scheme(), ColourScheme::Platform);
-        QCOMPARE(QApplication::style()->name(), platformStyle_);
+        QCOMPARE(DrawingStyleName(QApplication::style()), platformStyle_);
+        QVERIFY(dynamic_cast<const PartContrastStyle*>(QApplication::style()));
         QCOMPARE(QApplication::palette().color(QPalette::Window), platformWindow_);
         ExpectReadablePalette(kWindowTexts);
 

@@ -2,8 +2,11 @@
 # The real orvel program follows the desktop's dark or light choice: a stand-in settings portal on
 # a bus of the test's own says dark, the window and its About box show dark; the portal switches
 # to light and the window turns light within two seconds, the About box shows light. Read from
-# the windows' pixels. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both windows in
-# both schemes are kept there.
+# the windows' pixels. In both schemes every part of the window and its menu reads at 3:1
+# against what it sits on: the pin in both states, the menu's separators, the check box of "Keep
+# history", Round's radio marks and the font dialog's check boxes. With ORVEL_COLOUR_PICTURES set to a folder, pictures of both
+# windows in both schemes, and those the parts were measured on, are kept there. QT_SCALE_FACTOR
+# and LANGUAGE reach the program.
 # Usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--without-read-one]
 set -euo pipefail
 [[ -n ${ORVEL_E2E_TRACE:-} ]] && set -x
@@ -12,7 +15,7 @@ usage="usage: colour_scheme_test.sh PATH_TO_ORVEL PATH_TO_STAND_IN_PORTAL [--wit
 program=${1:?$usage}
 portal=${2:?$usage}
 portal_options=("${@:3}")
-deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-120}))
+deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-240}))
 test_name=colour_scheme_test
 pictures=${ORVEL_COLOUR_PICTURES:-}
 
@@ -34,6 +37,33 @@ portal_serves() {
 wait_for "the stand-in portal" portal_serves
 failure_details() { echo "lightness of the window: $(lightness "$window" 2>&1)"; }
 
+parts_pictures=${pictures:-$work}/parts
+
+# The parts of the window and its menu in scheme $1, each read at 3:1 from the pixels; the
+# options are as they were afterwards. An unchecked item shows its empty box.
+check_parts() {
+  mkdir -p "$parts_pictures/$1"
+  check_pin_parts "$1" "$parts_pictures/$1"
+  check_menu_parts "$1" "$parts_pictures/$1" --boxed
+  # The font dialog's two check boxes, Strikeout and Underline.
+  open_options_menu
+  xdotool key --delay 100 Down Down Down Down Return
+  wait_for "the font dialog" font_dialog
+  steady_picture "$(font_dialog)" "$parts_pictures/$1/font-dialog.png"
+  expect_parts "the $1 font dialog's check boxes" boxes "$parts_pictures/$1/font-dialog.png" 2
+  xdotool key Escape
+  wait_for "the font dialog to close" no_font_dialog
+}
+# The program's shown dialog window besides the main window.
+font_dialog() {
+  local shown
+  for shown in $(new_windows "$window"); do
+    xprop -id "$shown" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$shown" && return
+  done
+  return 1
+}
+no_font_dialog() { ! font_dialog; }
+
 keep_picture() { if [[ -n $pictures ]]; then mkdir -p "$pictures" && window_picture "$1" "$pictures/$2.png"; fi; }
 
 # The About box, opened through Menu and its last item, shows scheme $1; then it is closed.
@@ -53,6 +83,7 @@ xdotool key Return
 expect_scheme dark "$window" "the window to turn dark"
 keep_picture "$window" qt-dark
 check_about_box dark
+check_parts dark
 
 # Light from the switch on, within two seconds.
 dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/example/StandInPortal \
@@ -64,5 +95,6 @@ until lighter_than "$window" 0.6; do
 done
 keep_picture "$window" qt-light
 check_about_box light
+check_parts light
 
 echo "1 passed, 0 failed"

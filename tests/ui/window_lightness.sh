@@ -43,3 +43,112 @@ close_about_box() {
   xdotool key Escape
   wait_for "the About box to close" about_gone
 }
+
+# Checks with part_contrast.py (its usage says what) that the parts of $1 read at 3:1; its
+# measures go to the report, and a shortfall fails the test, keeping the pictures it measured in
+# the test's working folder.
+expect_parts() {
+  local what=$1 output kept argument
+  shift
+  if ! output=$(python3 "$(dirname "${BASH_SOURCE[0]}")/part_contrast.py" "$@" 2>&1); then
+    echo "$output" >&"$report"
+    kept=$PWD/${test_name:-parts}-parts
+    mkdir -p "$kept"
+    for argument in "$@"; do [[ -f $argument ]] && cp "$argument" "$kept/"; done
+    fail "$what: a part reads below 3:1 (pictures in $kept)"
+  fi
+  echo "$what: ${output//$'\n'/; }" >&"$report"
+}
+
+# A PNG of window $1 at $2, taken once two pictures in a row are the same: a window or menu still
+# being drawn is not measured.
+steady_picture() {
+  local previous="" current
+  while :; do
+    current=$(xwd -silent -id "$1" | convert xwd:- -strip png:- | tee "$2" | md5sum)
+    [[ $current == "$previous" ]] && return
+    ((SECONDS < deadline)) || fail "window $1 kept changing"
+    previous=$current
+    sleep 0.2
+  done
+}
+
+# The face of "<" around its pin: a square in the middle of the button, which sits at 3,3 in a
+# 251 x 41 dialog-unit window, 24 x 16 units large; "x y width height" in the window's pixels.
+pin_square() {
+  local width height side
+  read -r _ _ width height < <(geometry)
+  side=$((height * 13 / 41))
+  echo "$((width * 15 / 251 - side / 2)) $((height * 11 / 41 - side / 2)) $side $side"
+}
+
+# The pin on "<" in its state $1 (on-top or not-on-top) reads at 3:1 against the button, with the
+# pointer away from the window; its picture goes to $2.
+expect_pin_contrast() {
+  xdotool mousemove 0 0
+  steady_picture "$window" "$2"
+  # shellcheck disable=SC2046  # the square is four numbers
+  expect_parts "the $1 pin" pin "$2" $(pin_square)
+}
+
+# The shown windows of the program other than those given: a menu that just opened.
+new_windows() { xdotool search --all --onlyvisible --pid "$orvel_pid" | grep -vxF -f <(printf '%s\n' "$@"); }
+
+# Opens the options menu with Menu, and sets menu to its window; the pointer stays off the menu.
+open_options_menu() {
+  click_menu_button
+  wait_for "the options menu" menu_open
+  menu=$(new_windows "$window" | head -n 1)
+  xdotool mousemove 0 0
+}
+# The keys $@ in the open menu, then waits until it has closed.
+menu_keys() {
+  xdotool key --delay 100 "$@"
+  wait_for "the options menu to close" menu_closed
+}
+menu_closed() { ! menu_open; }
+
+# The pin in both states, read at 3:1 (what: $1) from pictures in folder $2; the window is on top
+# again afterwards.
+check_pin_parts() {
+  expect_pin_contrast "$1 on-top" "$2/pin-on-top.png"
+  click_top_toggle
+  wait_for "the window to leave the top" is_not_above
+  expect_pin_contrast "$1 not-on-top" "$2/pin-not-on-top.png"
+  click_top_toggle
+  wait_for "the window to be on top again" is_above
+}
+
+# The options menu's separators, the check mark of "Keep history" (the third item from the end,
+# checked, then not, then again; $3 --boxed: its box too) and the radio marks of Round (Auto, then
+# 2, then Auto again), read at 3:1 (what: $1) from pictures in folder $2.
+check_menu_parts() {
+  local what=$1 dir=$2 submenu
+  shift 2
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-kept.png"
+  expect_parts "the $what menu's separators" separators "$dir/menu-kept.png" 2
+  menu_keys Up Up Up Return
+  open_options_menu
+  steady_picture "$menu" "$dir/menu-not-kept.png"
+  menu_keys Up Up Up Return
+  expect_parts "the $what check mark" marks "$dir/menu-kept.png" "$dir/menu-not-kept.png" 1 "$@"
+
+  # Round's pictures with the highlight on 0, off the marks.
+  round_picture() {
+    open_options_menu
+    xdotool key --delay 100 Down Right
+    wait_for "the Round submenu" new_windows "$window" "$menu"
+    submenu=$(new_windows "$window" "$menu" | head -n 1)
+    xdotool key Down
+    steady_picture "$submenu" "$1"
+  }
+  round_picture "$dir/round-auto.png"
+  expect_parts "the $what Round submenu's separator" separators "$dir/round-auto.png" 1
+  xdotool key Down Down
+  menu_keys Return
+  round_picture "$dir/round-2.png"
+  expect_parts "the $what radio marks" marks "$dir/round-auto.png" "$dir/round-2.png" 2
+  xdotool key Up
+  menu_keys Return
+}
