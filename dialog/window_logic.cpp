@@ -6,6 +6,7 @@
 #include "dialog/product.h"
 #include "dialog/typed_input.h"
 #include "dialog/view_notifier.h"
+#include "dialog/window_texts.h"
 #include "dialog/window_view.h"
 #include "engine/typed_text.h"
 #include "engine/unicode_text.h"
@@ -17,12 +18,15 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
     : view_(view),
       stateFile_(std::move(stateFile)),
       settings_(DefaultState().settings),
-      historyFile_(stateFile_.savePath()) {}
+      historyFile_(stateFile_.savePath()),
+      displayFile_(stateFile_.savePath()) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
     stateFile_.RemoveAbandonedSaves();
     historyFile_.RemoveAbandonedSaves();
+    displayFile_.RemoveAbandonedSaves();
+    display_ = displayFile_.Load();
     if (!stateFile_.LoadState(windowState_, settings_, view_.DesktopRect())) SetDefaultState();
     ApplyWindowState();
     LoadHistory();
@@ -84,16 +88,22 @@ void WindowLogic::OnResult() {
     switch (outcome.status) {
     case CalculationOutcome::Rejected: {
         const std::u16string selected = outcome.hint.hasSelection ? SelectHint(expression, outcome.hint) : u"";
-        view_.ShowResult(
-            {Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind)))),
-             selected});
+        const std::u16string hint =
+            Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind))));
+        copiedResult_ = Trimmed(hint);
+        showsNumber_ = false;
+        view_.ShowResult({hint, selected, false});
         view_.Beep();
         break;
     }
-    case CalculationOutcome::Evaluated:
-        view_.ShowResult({Utf16FromUtf8(outcome.resultText), {}});
+    case CalculationOutcome::Evaluated: {
+        const std::u16string shown = Utf16FromUtf8(DisplayedResult(outcome, settings_, display_));
+        copiedResult_ = WithoutGroupSeparators(shown);
+        showsNumber_ = true;
+        view_.ShowResult({shown, {}, true});
         view_.FocusExpressionBox();
         break;
+    }
     case CalculationOutcome::Failed:
         // Both boxes keep what they showed; no beep, no focus change.
         view_.ShowErrorBox(kProductName, translation_.Text(kMessagesContext, MessageText(MessageKind::Failure)));
@@ -139,10 +149,14 @@ void WindowLogic::OnCommand(int commandId) {
         view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, commandId);
         settings_.degrees = commandId == kDegreesCommand;
         OnResult();
-    } else if (commandId >= kDecimalCommand && commandId <= kExponentCommand) {
-        view_.MarkMenuItem(kDecimalCommand, kExponentCommand, commandId);
-        settings_.numberFormat = commandId - kDecimalCommand;
+    } else if ((commandId >= kDecimalCommand && commandId <= kExponentCommand) || commandId == kEngineeringCommand) {
+        OnFormatCommand(commandId);
+    } else if (commandId == kGroupDigitsCommand) {
+        SetDisplayOptions({.groupDigits = !display_.groupDigits, .engineering = display_.engineering});
+        view_.ShowMenuCheck(kGroupDigitsCommand, display_.groupDigits);
         OnResult();
+    } else if (commandId == kCopyResultCommand) {
+        if (!copiedResult_.empty()) view_.PutOnClipboard(copiedResult_);
     } else if (commandId == kFontCommand) {
         OnFontCommand();
     } else if (commandId == kHelpTopicsCommand) {
@@ -155,6 +169,26 @@ void WindowLogic::OnCommand(int commandId) {
     } else if (commandId == kKeepHistoryCommand) {
         OnKeepHistoryCommand();
     }
+}
+
+void WindowLogic::OnFormatCommand(int commandId) {
+    view_.MarkMenuItem(kDecimalCommand, kEngineeringCommand, commandId);
+    // Engineering is stored as the Exponent format, so that the state file keeps its meaning.
+    const bool engineering = commandId == kEngineeringCommand;
+    settings_.numberFormat = engineering ? Exponent : commandId - kDecimalCommand;
+    SetDisplayOptions({.groupDigits = display_.groupDigits, .engineering = engineering});
+    OnResult();
+}
+
+void WindowLogic::SetDisplayOptions(const DisplayOptions& options) {
+    displayChanged_ = displayChanged_ || options.groupDigits != display_.groupDigits ||
+                      options.engineering != display_.engineering;
+    display_ = options;
+}
+
+std::u16string WindowLogic::CopiedText(std::u16string_view selected) const {
+    if (selected.empty()) return copiedResult_;
+    return showsNumber_ ? WithoutGroupSeparators(selected) : std::u16string(selected);
 }
 
 void WindowLogic::OnKeepHistoryCommand() {
@@ -194,6 +228,7 @@ void WindowLogic::ComputeWaitingExpression() {
 void WindowLogic::OnClose() {
     stateFile_.SaveState(windowState_, settings_, view_.WindowRect());
     if (keepHistory_) historyFile_.Save(history_.entries());
+    if (displayChanged_) displayFile_.Save(display_);
 }
 
 void WindowLogic::OnFontCommand() {
@@ -208,8 +243,15 @@ void WindowLogic::MarkOptions() {
     view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, kRadiansCommand - (settings_.degrees ? 1 : 0));
     view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand,
                        static_cast<long long>(settings_.roundingDigits) + kRoundFirstDigitCommand);
-    view_.MarkMenuItem(kDecimalCommand, kExponentCommand,
-                       static_cast<long long>(settings_.numberFormat) + kDecimalCommand);
+    // Engineering shows only over the Exponent format it is stored as.
+    const bool engineering = display_.engineering && settings_.numberFormat == Exponent;
+    view_.MarkMenuItem(kDecimalCommand, kEngineeringCommand,
+                       engineering ? kEngineeringCommand
+                       : settings_.numberFormat >= Decimal && settings_.numberFormat <= Exponent
+                           ? kDecimalCommand + settings_.numberFormat
+                           : -1);
+    // The item starts unchecked.
+    if (display_.groupDigits) view_.ShowMenuCheck(kGroupDigitsCommand, true);
 }
 
 }  // namespace orvel

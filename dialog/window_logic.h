@@ -2,11 +2,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "dialog/expression_history.h"
 #include "dialog/translation.h"
 #include "engine/hint.h"
+#include "engine/result_display.h"
 #include "engine/settings.h"
+#include "state/display_options_file.h"
 #include "state/history_file.h"
 #include "state/state_file.h"
 #include "state/window_state.h"
@@ -54,6 +57,11 @@ public:
     // A box or menu open over the window has closed and its loop ended.
     void OnModalBoxClosed();
 
+    // What the result box's own Copy puts onto the clipboard for its selected text: a number's
+    // part without group separators, a hint's as it stands; with nothing selected, what "Copy
+    // result" copies.
+    std::u16string CopiedText(std::u16string_view selected) const;
+
     // Close (and the end of the session): saves the state and the kept history; the window then
     // closes as usual.
     void OnClose();
@@ -63,12 +71,15 @@ public:
 
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
+    const DisplayOptions& displayOptions() const { return display_; }
     bool keepsHistory() const { return keepHistory_; }
 
 private:
     void OnFontCommand();
     void LoadHistory();
     void OnKeepHistoryCommand();
+    void OnFormatCommand(int commandId);
+    void SetDisplayOptions(const DisplayOptions& options);
     void MarkOptions();
     // A window placed in the centre stays there when the box font makes it taller.
     void CentreGrownWindow(const Rect& before);
@@ -85,6 +96,14 @@ private:
     std::optional<std::u16string> waitingExpression_;
     HistoryFile historyFile_;
     bool keepHistory_ = true;
+    DisplayOptionsFile displayFile_;
+    DisplayOptions display_;
+    // Saved at close only once the user has changed them, so that a file this version cannot
+    // read stays as it is.
+    bool displayChanged_ = false;
+    // The shown result as "Copy result" copies it: a number as plain digits, a hint as its text.
+    std::u16string copiedResult_;
+    bool showsNumber_ = false;
     Translation translation_;
 };
 

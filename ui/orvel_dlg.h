@@ -53,6 +53,7 @@ private:
     void OnMenuClicked();
     void OnHelpKey();
     void OnPasteIntoExpression();
+    void OnCopyFromResult();
 
     void BuildOptionsMenu();
 
@@ -62,6 +63,7 @@ private:
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
     void ShowResult(const ShownResult& result) override;
+    void PutOnClipboard(const std::u16string& text) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialog/menu_commands.h"
+#include "state/wide_text_windows.h"
 #include "win32/user_language.h"
 
 namespace orvel {
@@ -36,7 +37,10 @@ HMENU BuildOptionsMenu(const Translation& translation) {
         }
         case MenuEntry::Command:
         case MenuEntry::CheckItem:  // drawn with the check mark whenever it is checked
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), TranslatedText(translation, kMenuContext, entry.label).c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId),
+                        WidenUtf8(MenuItemText(translation.Text(kMenuContext, entry.label),
+                                               translation.Text(kMenuContext, CommandKeyText(entry.commandId))))
+                            .c_str());
             break;
         }
     }

@@ -17,6 +17,7 @@ public:
     void SelectExpressionRange(std::ptrdiff_t from, std::ptrdiff_t to) override;
     void FocusExpressionBox() override;
     void ShowResult(const ShownResult& shown) override;
+    void PutOnClipboard(const std::u16string& text) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override { return window; }
@@ -43,6 +44,7 @@ public:
     std::ptrdiff_t caret = 0;
     std::u16string result;
     std::u16string hintSelection;  // what the last result names as the hint's selection
+    std::optional<std::u16string> clipboard;  // what the window last put there
     bool expressionFocused = false;
     int beeps = 0;
     std::vector<std::string> boxes;  // "caption|text"
