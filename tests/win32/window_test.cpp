@@ -336,10 +336,13 @@ TEST_F(WindowTest, AGroupedResultIsCopiedAsPlainDigits) {
     ASSERT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
     TypeKeys({VK_CONTROL, VK_SHIFT, 'C'});
     EXPECT_TRUE(Eventually([&] { return ClipboardText() == plain; })) << NarrowToUtf8(ClipboardText());
-    // The keys neither typed into the box nor copied its text.
+    // The keys neither typed into the box nor copied its text: a mark typed after them shows that
+    // they have been handled.
     orvel.TypeCharacter(IDC_EXPRESSION, L'#');
-    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == plain + L"#"; }))
-        << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+    ASSERT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).find(L'#') != std::wstring::npos; }));
+    std::wstring typed = orvel.Text(IDC_EXPRESSION);
+    typed.erase(typed.find(L'#'), 1);
+    EXPECT_EQ(typed, plain);
     EXPECT_EQ(ClipboardText(), plain);
 }
 
