@@ -1,5 +1,7 @@
 #include "dialog/expression_history.h"
 
+#include <utility>
+
 namespace orvel {
 
 void ExpressionHistory::Add(const std::u16string& expression) {
@@ -28,7 +30,15 @@ void ExpressionHistory::EndRecall() {
 }
 
 void ExpressionHistory::Restore(const std::vector<std::u16string>& earlier) {
-    entries_.insert(entries_.begin(), earlier.begin(), earlier.end());
+    // A repeat takes one place, also where a file edited by hand or this run's first entry repeats.
+    std::deque<std::u16string> joined;
+    for (const std::u16string& entry : earlier) {
+        if (joined.empty() || joined.back() != entry) joined.push_back(entry);
+    }
+    for (std::u16string& entry : entries_) {
+        if (joined.empty() || joined.back() != entry) joined.push_back(std::move(entry));
+    }
+    entries_ = std::move(joined);
     while (entries_.size() > kMaxEntries) entries_.pop_front();
     EndRecall();
 }

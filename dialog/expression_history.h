@@ -29,7 +29,8 @@ public:
     // The box was emptied: the next Up starts again at the newest entry.
     void EndRecall();
 
-    // Expressions of earlier runs, oldest first, go before this run's; the newest kMaxEntries stay.
+    // Expressions of earlier runs, oldest first, go before this run's; a repeat of the one before
+    // takes no place of its own, and the newest kMaxEntries stay.
     void Restore(const std::vector<std::u16string>& earlier);
     // Forgets every entry.
     void Clear();

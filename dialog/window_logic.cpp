@@ -18,7 +18,7 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
     : view_(view),
       stateFile_(std::move(stateFile)),
       settings_(DefaultState().settings),
-      historyFile_(stateFile_.savePath()),
+      historyFile_(stateFile_.savePath(), ExpressionHistory::kMaxEntries),
       displayFile_(stateFile_.savePath()) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
@@ -37,7 +37,12 @@ void WindowLogic::LoadHistory() {
     keepHistory_ = historyFile_.IsKept();
     view_.ShowMenuCheck(kKeepHistoryCommand, keepHistory_);
     if (keepHistory_) {
-        history_.Restore(historyFile_.Load(ExpressionHistory::kMaxEntries));
+        const LoadedHistory loaded = historyFile_.Load();
+        history_.Restore(loaded.entries);
+        // Said once, where hints show: the file the user froze or Orvel cannot keep whole stays.
+        if (loaded.leftAsItIs) {
+            ShowMessage(WindowTextKind::HistoryNotKept);
+        }
     } else {
         // A switch-off stopped before it removed the file finishes here.
         historyFile_.SwitchOff();
@@ -88,11 +93,8 @@ void WindowLogic::OnResult() {
     switch (outcome.status) {
     case CalculationOutcome::Rejected: {
         const std::u16string selected = outcome.hint.hasSelection ? SelectHint(expression, outcome.hint) : u"";
-        const std::u16string hint =
-            Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind))));
-        copiedResult_ = Trimmed(hint);
-        showsNumber_ = false;
-        view_.ShowResult({hint, selected, false});
+        ShowText(Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind)))),
+                 selected);
         view_.Beep();
         break;
     }
@@ -133,11 +135,21 @@ void WindowLogic::OnEscape() {
 }
 
 void WindowLogic::OnRecallPrevious() {
-    if (const auto text = history_.Previous(view_.ExpressionText())) view_.SetExpressionText(*text);
+    if (const auto text = history_.Previous(view_.ExpressionText())) Recall(*text);
 }
 
 void WindowLogic::OnRecallNext() {
-    if (const auto text = history_.Next()) view_.SetExpressionText(*text);
+    if (const auto text = history_.Next()) Recall(*text);
+}
+
+void WindowLogic::Recall(const std::u16string& text) {
+    // A kept line may be longer than this box takes (kept by the other window, or before the
+    // bound): it is passed over with a word, as a paste would be.
+    if (text.size() > expressionCapacity_) {
+        OnPasteTooLong();
+        return;
+    }
+    view_.SetExpressionText(text);
 }
 
 void WindowLogic::OnCommand(int commandId) {
@@ -186,6 +198,17 @@ void WindowLogic::SetDisplayOptions(const DisplayOptions& options) {
     display_ = options;
 }
 
+void WindowLogic::ShowMessage(WindowTextKind kind) {
+    ShowText(Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {});
+}
+
+void WindowLogic::ShowText(const std::u16string& text, const std::u16string& hintSelection) {
+    // Copied as it reads, without the blanks that pad it.
+    copiedResult_ = Trimmed(text);
+    showsNumber_ = false;
+    view_.ShowResult({text, hintSelection, false});
+}
+
 std::u16string WindowLogic::CopiedText(std::u16string_view selected) const {
     if (selected.empty()) return copiedResult_;
     return showsNumber_ ? WithoutGroupSeparators(selected) : std::u16string(selected);
@@ -221,8 +244,28 @@ void WindowLogic::OnModalBoxClosed() {
 
 void WindowLogic::ComputeWaitingExpression() {
     if (!waitingExpression_) return;
-    view_.SetExpressionText(AsTyped(*std::exchange(waitingExpression_, std::nullopt)));
-    OnResultCommand();
+    const std::u16string expression = *std::exchange(waitingExpression_, std::nullopt);
+    if (const auto kept = OnPaste(expression, 0)) {
+        view_.SetExpressionText(*kept);
+        OnResultCommand();
+    }
+}
+
+std::optional<std::u16string> WindowLogic::OnPaste(std::u16string_view pasted, std::size_t kept) {
+    // Kept as typed, a text shrinks to half at most (CR LF pairs), blanks at its ends aside: one
+    // longer than that is refused before it is made over.
+    if (kept + pasted.size() <= 2 * expressionCapacity_) {
+        std::u16string typed = AsTyped(pasted);
+        if (kept + typed.size() <= expressionCapacity_) return typed;
+    }
+    OnPasteTooLong();
+    return std::nullopt;
+}
+
+void WindowLogic::OnPasteTooLong() {
+    // Said where hints are said; the expression box keeps its text and selection.
+    ShowMessage(WindowTextKind::PasteTooLong);
+    view_.Beep();
 }
 
 void WindowLogic::OnClose() {

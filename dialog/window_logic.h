@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -6,7 +7,9 @@
 
 #include "dialog/expression_history.h"
 #include "dialog/translation.h"
+#include "dialog/window_texts.h"
 #include "engine/hint.h"
+#include "engine/request.h"
 #include "engine/result_display.h"
 #include "engine/settings.h"
 #include "state/display_options_file.h"
@@ -62,6 +65,17 @@ public:
     // result" copies.
     std::u16string CopiedText(std::u16string_view selected) const;
 
+    // A paste into the expression box, beside kept units of the box's text (all but the selection
+    // it replaces): the text as the box keeps it, or nothing when the box would then hold more than
+    // it takes; then the box stays as it was, the result box says so and the beep sounds.
+    std::optional<std::u16string> OnPaste(std::u16string_view pasted, std::size_t kept);
+    // The box refused a change for its length (a drop, a key typed into a full box): the result
+    // box says so, with the beep.
+    void OnPasteTooLong();
+    // The most UTF-16 units the expression box takes and still answers at once; the engine's
+    // bound until set.
+    void SetExpressionCapacity(std::size_t units) { expressionCapacity_ = units; }
+
     // Close (and the end of the session): saves the state and the kept history; the window then
     // closes as usual.
     void OnClose();
@@ -79,6 +93,9 @@ private:
     void LoadHistory();
     void OnKeepHistoryCommand();
     void OnFormatCommand(int commandId);
+    // A hint or message in the result box, which "Copy result" copies as its text.
+    void ShowText(const std::u16string& text, const std::u16string& hintSelection);
+    void ShowMessage(WindowTextKind kind);
     void SetDisplayOptions(const DisplayOptions& options);
     void MarkOptions();
     // A window placed in the centre stays there when the box font makes it taller.
@@ -86,6 +103,8 @@ private:
     // Selects the hint's range of text in the expression box and focuses it; the selected text.
     std::u16string SelectHint(const std::u16string& text, const ExpressionHint& hint);
     void ComputeWaitingExpression();
+    // A recalled expression into the box.
+    void Recall(const std::u16string& text);
 
     WindowView& view_;
     StateFile stateFile_;
@@ -105,6 +124,7 @@ private:
     std::u16string copiedResult_;
     bool showsNumber_ = false;
     Translation translation_;
+    std::size_t expressionCapacity_ = kMaxExpressionLength;
 };
 
 }  // namespace orvel

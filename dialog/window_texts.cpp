@@ -17,7 +17,7 @@ struct KindText {
     std::string_view context;
     std::string_view text;
 };
-constexpr std::array<KindText, 8> kTexts{{
+constexpr std::array<KindText, 10> kTexts{{
     {kMainWindowContext, "Top / No-top toggle"},
     {kMainWindowContext, "Result (Enter)"},
     {kAboutBoxContext, "Send e-mail to support"},
@@ -26,8 +26,10 @@ constexpr std::array<KindText, 8> kTexts{{
     {kLinkContext, "Go to "},
     {kLinkContext, "E-mail "},
     {kMainWindowContext, ", %s selected"},
+    {kMainWindowContext, "Too long to paste"},
+    {kMainWindowContext, "History not kept"},
 }};
-static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::HintSelection) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::HistoryNotKept) + 1);
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;

@@ -16,6 +16,8 @@ enum class WindowTextKind {
     WebLinkTooltip,   // followed by the address
     MailLinkTooltip,  // followed by the mail address
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
+    PasteTooLong,     // in the result box, for a paste longer than the expression box takes
+    HistoryNotKept,   // the history file is left as it is
 };
 
 // The text as the user reads it in English, UTF-8.

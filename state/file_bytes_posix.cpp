@@ -6,9 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "state/sized_read.h"
@@ -58,15 +59,17 @@ std::string FolderOf(const std::string& path) {
 
 bool IsSameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// A new file of a unique name beside path, locked for as long as this save owns it, so that
-// RemoveAbandonedSaves in another process leaves it alone. That process may still take the file
-// between its creation and the lock; then another one is made. Where the file system has no
-// locks, the save goes on unprotected.
-int CreateLockedNewFile(const std::string& path, std::string& newPath) {
+// A new file of a unique name beside path, created with mode (less the umask) and locked for as
+// long as this save owns it, so that RemoveAbandonedSaves in another process leaves it alone. That
+// process may still take the file between its creation and the lock; then another one is made.
+// Where the file system has no locks, the save goes on unprotected.
+int CreateLockedNewFile(const std::string& path, mode_t mode, std::string& newPath) {
+    static std::atomic<unsigned> saves{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         newPath = path;
-        newPath.append(kNewFileInfix).append("XXXXXX");
-        const int fd = mkostemp(newPath.data(), O_CLOEXEC);
+        newPath.append(kNewFileInfix).append(std::to_string(getpid())).append("-").append(std::to_string(saves++));
+        const int fd = open(newPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) return -1;
         flock(fd, LOCK_EX);
         struct stat opened, named;
@@ -74,6 +77,21 @@ int CreateLockedNewFile(const std::string& path, std::string& newPath) {
         close(fd);
     }
     return -1;
+}
+
+bool IsReadOnly(const std::string& path, const struct stat& status) {
+    return S_ISREG(status.st_mode) &&
+           ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || (access(path.c_str(), W_OK) != 0 && errno == EACCES));
+}
+
+// The new file takes the old one's owner where this user may give it (root saving a user's file
+// must not take it from them), and its permission bits.
+bool TakePermissions(int fd, const struct stat& old) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Only root gives a file away; a member of the old file's group may still give it that.
+        [[maybe_unused]] const int grouped = fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    }
+    return fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 // Makes a rename in the folder of path last through a power cut.
@@ -104,16 +122,24 @@ std::optional<FileTail> ReadFileTail(const std::string& path, std::uint64_t most
 
 bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 && IsReadOnly(path, status);
+}
+
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess access,
                       const std::function<void(SaveStep)>& afterStep) {
+    struct stat old;
+    const bool replaces = stat(path.c_str(), &old) == 0;
+    if (replaces && IsReadOnly(path, old)) return false;
     CreateParentFolders(path);
     std::string newPath;
-    FileDescriptor file(CreateLockedNewFile(path, newPath));
+    const mode_t mode = access == NewFileAccess::Private ? S_IRUSR | S_IWUSR : 0666;
+    FileDescriptor file(CreateLockedNewFile(path, mode, newPath));
     if (file.get() < 0) return false;
     afterStep(SaveStep::Created);
-    // Like any settings file it may be read by others, and only the user may write it. The file
-    // is renamed while still open and locked, so that no cleanup can take it before.
-    const bool written = fchmod(file.get(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH) == 0 && WriteAll(file.get(), bytes);
+    // The file is renamed while still open and locked, so that no cleanup can take it before.
+    const bool written = (!replaces || TakePermissions(file.get(), old)) && WriteAll(file.get(), bytes);
     if (written) afterStep(SaveStep::Written);
     const bool flushed = written && fsync(file.get()) == 0;
     if (flushed) afterStep(SaveStep::Flushed);

@@ -1,6 +1,8 @@
 #include "state/file_bytes.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <algorithm>
 #include <atomic>
@@ -89,6 +91,29 @@ HANDLE CreateNewFileBeside(const std::wstring& path, std::wstring& newPath) {
     return INVALID_HANDLE_VALUE;
 }
 
+// The old file's access list becomes the new file's, as replacing a file in place keeps it: a
+// file the user closed to others or shared stays so. Set by name, so that what the old list
+// inherited is inherited again from the folder, not copied as the file's own. The list is not
+// subject to the new file's sharing. True also when there is no old file.
+bool TakeAccessList(const std::wstring& newPath, const std::wstring& oldPath) {
+    PACL list = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    const DWORD read = GetNamedSecurityInfoW(oldPath.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr,
+                                             nullptr, &list, nullptr, &descriptor);
+    if (read == ERROR_FILE_NOT_FOUND || read == ERROR_PATH_NOT_FOUND) return true;
+    if (read != ERROR_SUCCESS) return false;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool isProtected = GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
+    const SECURITY_INFORMATION which =
+        DACL_SECURITY_INFORMATION | (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    std::wstring name = newPath;
+    const bool taken =
+        SetNamedSecurityInfoW(name.data(), SE_FILE_OBJECT, which, nullptr, nullptr, list, nullptr) == ERROR_SUCCESS;
+    LocalFree(descriptor);
+    return taken;
+}
+
 // Gives the open file the name path, replacing the file there. A file that is open cannot be
 // replaced here. Another copy of the program reading or replacing it, or a virus scanner looking
 // at it, holds it for moments; only a hold of seconds fails the save.
@@ -143,15 +168,24 @@ bool RemoveFile(const std::string& path) {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-bool ReplaceFileBytes(const std::string& path, std::string_view bytes,
+bool IsReadOnlyFile(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(WideFileName(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// A new file takes the access list its folder passes on, as any file made there: in %APPDATA% the
+// user's alone, beside a portable copy what that folder allows. So access asks nothing more here.
+bool ReplaceFileBytes(const std::string& path, std::string_view bytes, NewFileAccess /*access*/,
                       const std::function<void(SaveStep)>& afterStep) {
+    if (IsReadOnlyFile(path)) return false;
     const std::wstring widePath = WidenUtf8(path);
     CreateParentFolders(widePath);
     std::wstring newPath;
     FileHandle file(CreateNewFileBeside(widePath, newPath));
     if (!file.valid()) return false;
     afterStep(SaveStep::Created);
-    const bool written = WriteAll(file.get(), bytes);
+    const bool written = TakeAccessList(newPath, widePath) && WriteAll(file.get(), bytes);
     if (written) afterStep(SaveStep::Written);
     const bool flushed = written && FlushFileBuffers(file.get());
     if (flushed) afterStep(SaveStep::Flushed);

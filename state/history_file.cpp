@@ -16,26 +16,39 @@ constexpr std::string_view kSwitchOffText = "Orvel keeps no history of expressio
 
 }  // namespace
 
-HistoryFile::HistoryFile(const std::string& statePath)
-    : path_(PathBeside(statePath, kHistoryFileName)), switchOffPath_(PathBeside(statePath, kSwitchOffFileName)) {}
+HistoryFile::HistoryFile(const std::string& statePath, std::size_t maxEntries)
+    : path_(PathBeside(statePath, kHistoryFileName)),
+      switchOffPath_(PathBeside(statePath, kSwitchOffFileName)),
+      maxEntries_(maxEntries) {}
 
 bool HistoryFile::IsKept() const { return switchOffPath_.empty() || !PathExists(switchOffPath_); }
 
-std::vector<std::u16string> HistoryFile::Load(std::size_t maxEntries) const {
+LoadedHistory HistoryFile::Load() const {
     if (path_.empty()) return {};
-    const std::optional<FileTail> tail = ReadFileTail(path_, kMaxHistoryBytes);
-    if (!tail) return {};
-    return ParseHistoryText(tail->bytes, tail->whole, maxEntries);
+    const std::optional<FileTail> file = ReadFileTail(path_, kMaxHistoryReadBytes);
+    if (!file) return {{}, PathExists(path_)};
+    return {ParseHistoryText(file->bytes, file->whole, maxEntries_), !file->whole || IsReadOnlyFile(path_)};
 }
 
 bool HistoryFile::Save(const std::deque<std::u16string>& entries) const {
-    return !path_.empty() && ReplaceFileBytes(path_, HistoryText(entries));
+    if (path_.empty()) return false;
+    // The file as it is now, not as the start found it: the lines to keep are those it holds.
+    std::string text;
+    if (const std::optional<FileTail> file = ReadFileTail(path_, kMaxHistoryReadBytes)) {
+        if (!file->whole) return false;
+        text = SplitHistoryText(file->bytes, true, maxEntries_).others;
+    } else if (PathExists(path_)) {
+        return false;
+    }
+    text += HistoryText(entries);
+    return ReplaceFileBytes(path_, text, NewFileAccess::Private);
 }
 
 void HistoryFile::SwitchOff() const {
     if (path_.empty()) return;
     if (!PathExists(switchOffPath_)) ReplaceFileBytes(switchOffPath_, kSwitchOffText);
-    RemoveFile(path_);
+    // A file the user made read-only stays, as saves leave it.
+    if (!IsReadOnlyFile(path_)) RemoveFile(path_);
 }
 
 void HistoryFile::SwitchOn() const {

@@ -40,26 +40,41 @@ bool HasUnpairedSurrogate(std::u16string_view entry) {
 
 }  // namespace
 
-std::vector<std::u16string> ParseHistoryText(std::string_view text, bool whole, std::size_t maxEntries) {
-    if (whole && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    if (!whole) {
-        // The line the read began in is cut; the next one starts after the first line feed.
-        const auto feed = text.find('\n');
-        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
-    }
+HistoryLines SplitHistoryText(std::string_view text, bool whole, std::size_t maxEntries) {
+    // The line the read began in is cut when the read is not whole; it is no entry.
+    const std::size_t cutEnd = whole ? 0 : std::min(text.find('\n'), text.size());
     // From the newest line back, so that only the lines kept are converted.
-    std::vector<std::u16string> entries;
-    while (!text.empty() && entries.size() < maxEntries) {
+    HistoryLines lines;
+    std::vector<std::string_view> others;
+    std::size_t entryBytes = 0;
+    bool full = maxEntries == 0;
+    while (!text.empty()) {
         if (text.back() == '\n') text.remove_suffix(1);
         const auto feed = text.rfind('\n');
         const std::size_t start = feed == std::string_view::npos ? 0 : feed + 1;
-        std::string_view line = text.substr(start);
-        text.remove_suffix(line.size());
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (IsStorableLine(line)) entries.push_back(Utf16FromUtf8(line));
+        const std::string_view stood = text.substr(start);
+        text.remove_suffix(stood.size());
+        // A byte-order mark opening the file belongs to no line.
+        const std::string_view content =
+            whole && start == 0 && stood.starts_with(kByteOrderMark) ? stood.substr(kByteOrderMark.size()) : stood;
+        const std::string_view line = content.ends_with('\r') ? content.substr(0, content.size() - 1) : content;
+        if (line.empty()) continue;
+        // Once an entry does not fit, it and the older lines stay out, as HistoryText leaves them.
+        const bool entry = !full && start >= cutEnd && IsStorableLine(line);
+        full = full || (entry && entryBytes + line.size() + 1 > kMaxHistoryBytes);
+        if (entry && !full) {
+            entryBytes += line.size() + 1;
+            lines.entries.push_back(Utf16FromUtf8(line));
+            full = lines.entries.size() == maxEntries;
+        } else {
+            others.push_back(content);
+        }
     }
-    std::reverse(entries.begin(), entries.end());
-    return entries;
+    std::reverse(lines.entries.begin(), lines.entries.end());
+    // A first line that opens with U+FEFF would read as a byte-order mark: one goes before it.
+    if (!others.empty() && others.back().starts_with(kByteOrderMark)) lines.others = kByteOrderMark;
+    for (auto other = others.rbegin(); other != others.rend(); ++other) lines.others.append(*other).push_back('\n');
+    return lines;
 }
 
 std::string HistoryText(const std::deque<std::u16string>& entries) {

@@ -17,11 +17,11 @@
 #include "dialog/control_rows.h"
 #include "dialog/menu_commands.h"
 #include "dialog/product.h"
-#include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/bottom_row_fit.h"
 #include "ui/dialog_units.h"
+#include "ui/expression_box_capacity.h"
 #include "ui/font_description.h"
 #include "ui/icons.h"
 #include "ui/typed_input_validator.h"
@@ -85,7 +85,9 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     formSize_ = size();
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
-    ui_->expressionBox->setValidator(new TypedInputValidator(ui_->expressionBox));
+    logic_.SetExpressionCapacity(kExpressionBoxCapacity);
+    ui_->expressionBox->setValidator(
+        new TypedInputValidator(kExpressionBoxCapacity, [this] { logic_.OnPasteTooLong(); }, ui_->expressionBox));
     ui_->topToggle->setToolTip(TranslatedWindowText(WindowTextKind::TopToggleTooltip));
     ui_->resultButton->setToolTip(TranslatedWindowText(WindowTextKind::ResultButtonTooltip));
     BuildOptionsMenu();
@@ -126,8 +128,12 @@ void COrvelDlg::OnTopToggled(bool checked) {
 void COrvelDlg::OnHelpKey() { logic_.OnHelpInfo(); }
 
 void COrvelDlg::OnPasteIntoExpression() {
-    const std::u16string pasted = QGuiApplication::clipboard()->text().toStdU16String();
-    ui_->expressionBox->insert(QString::fromStdU16String(AsTyped(pasted)));
+    QLineEdit& box = *ui_->expressionBox;
+    const QString pasted = QGuiApplication::clipboard()->text();
+    const auto kept = static_cast<std::size_t>(box.text().size() - box.selectionLength());
+    const auto typed = logic_.OnPaste(
+        std::u16string_view(reinterpret_cast<const char16_t*>(pasted.utf16()), static_cast<std::size_t>(pasted.size())), kept);
+    if (typed) box.insert(QString::fromStdU16String(*typed));
 }
 
 void COrvelDlg::OnCopyFromResult() {

@@ -18,6 +18,7 @@
 #include "win32/about_box.h"
 #include "win32/box_font.h"
 #include "win32/colour_settings.h"
+#include "win32/expression_box_capacity.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/single_instance.h"
@@ -135,9 +136,11 @@ void OrvelWindow::OnInitDialog() {
     KeepFormPlaces();
     // The template fits its English texts as it stands.
     if (translation_.language() != "en") FitBottomRow();
-    // The longest text a single-line box holds: the engine answers a text too long for it, so the
-    // box never cuts one.
-    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX}) SendMessageW(Control(id), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    // The expression box takes what it answers at once; a paste checks its length first, so the
+    // limit only stops typing, and says so (EN_MAXTEXT). The result box holds any text.
+    logic_.SetExpressionCapacity(kExpressionBoxCapacity);
+    SendMessageW(Control(IDC_EXPRESSION), EM_SETLIMITTEXT, kExpressionBoxCapacity, 0);
+    SendMessageW(Control(IDC_RESULT_BOX), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     for (int id : kControlIds) SetWindowSubclass(Control(id), ControlKeysProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
@@ -157,6 +160,7 @@ void OrvelWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
         return;
     }
     if (lParam != 0) {
+        if (id == IDC_EXPRESSION && code == EN_MAXTEXT) logic_.OnPasteTooLong();
         if (code != BN_CLICKED) return;
         if (id == IDC_RESULT_BUTTON) logic_.OnResultCommand();
         if (id == IDC_TOP_TOGGLE) logic_.OnTopToggle();
@@ -253,7 +257,13 @@ void OrvelWindow::PasteAsTyped(HWND box) {
         }
     }
     CloseClipboard();
-    SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(AsTyped(pasted)).c_str()));
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(box)) - (end - start);
+    if (const auto typed = logic_.OnPaste(pasted, kept)) {
+        SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(*typed).c_str()));
+    }
 }
 
 void OrvelWindow::KeepFormPlaces() {

@@ -11,17 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "visible_dialog.h"
 
-HWND VisibleDialogOf(DWORD processId) {
-    HWND candidate = nullptr;
-    while ((candidate = FindWindowExW(nullptr, candidate, L"#32770", nullptr)) != nullptr) {
-        DWORD owner = 0;
-        GetWindowThreadProcessId(candidate, &owner);
-        if (owner == processId && IsWindowVisible(candidate)) return candidate;
-    }
-    return nullptr;
-}
+namespace {
 
 // Milliseconds until the program's window shows; negative when it does not within 30 s.
 double TimeToWindow(const std::wstring& program) {

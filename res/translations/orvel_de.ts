@@ -158,6 +158,14 @@
         <translation>, %s ausgewählt</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Zu lang zum Einfügen</translation>
+    </message>
+    <message>
+        <source>History not kept</source>
+        <translation>Verlauf nicht gespeichert</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Im Vordergrund: ein / aus</translation>
     </message>

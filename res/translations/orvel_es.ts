@@ -158,6 +158,14 @@
         <translation>, %s seleccionado</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Demasiado largo para pegar</translation>
+    </message>
+    <message>
+        <source>History not kept</source>
+        <translation>Historial no guardado</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Siempre visible: sí / no</translation>
     </message>

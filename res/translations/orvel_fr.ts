@@ -158,6 +158,14 @@
         <translation>, %s sélectionné</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Trop long pour être collé</translation>
+    </message>
+    <message>
+        <source>History not kept</source>
+        <translation>Historique non conservé</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Premier plan : oui / non</translation>
     </message>

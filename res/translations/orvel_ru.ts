@@ -158,6 +158,14 @@
         <translation>, выделено: %s</translation>
     </message>
     <message>
+        <source>Too long to paste</source>
+        <translation>Слишком длинная вставка</translation>
+    </message>
+    <message>
+        <source>History not kept</source>
+        <translation>История не сохраняется</translation>
+    </message>
+    <message>
         <source>Top / No-top toggle</source>
         <translation>Поверх окон: да / нет</translation>
     </message>

@@ -173,6 +173,89 @@ TEST_F(HistoryTest, EntriesThatNoLineHoldsAreNotSaved) {
     EXPECT_EQ(ReadFile(historyPath), "6*7\n2+\xC3\xA9\xF0\x9F\x98\x80\n");
 }
 
+// A repeat takes one place, as in a shell, however it comes: typed, summoned, recalled, or the
+// same as the newest entry of an earlier run or of a file edited by hand.
+TEST_F(HistoryTest, ARepeatTakesOnePlace) {
+    WriteFile(historyPath, "6*7\n6*7\n1+1\n2+3\n2+3\n1+1\n");
+    WindowLogic& window = Start();
+    EXPECT_EQ(Recalled(window), (std::vector<std::string>{"1+1", "2+3", "1+1", "6*7"}));
+    for (int i = 0; i < 10; ++i) Compute(window, "1+1");
+    for (int i = 0; i < 10; ++i) window.OnSummon(u"4*4");
+    for (int i = 0; i < 10; ++i) {
+        window.OnRecallPrevious();
+        window.OnResultCommand();
+    }
+    EXPECT_EQ(view.result, u"16");
+    EXPECT_EQ(Recalled(window), (std::vector<std::string>{"4*4", "1+1", "2+3", "1+1", "6*7"}));
+    WindowLogic& restarted = Restart();
+    Compute(restarted, "4*4");
+    EXPECT_EQ(Recalled(restarted), (std::vector<std::string>{"4*4", "1+1", "2+3", "1+1", "6*7"}));
+    Restart();
+    EXPECT_EQ(ReadFile(historyPath), "6*7\n1+1\n2+3\n1+1\n4*4\n");
+}
+
+// A line far longer than an entry may be, made only when the test runs.
+const std::string& TenMegabyteLine() {
+    static const std::string line(10'000'000, '7');
+    return line;
+}
+
+struct DamagedFile {
+    std::string name;
+    std::string before;  // around the long line
+    std::string after;
+};
+
+void PrintTo(const DamagedFile& c, std::ostream* os) { *os << c.name; }
+
+class DamagedHistoryTest : public HistoryTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+// The lines around a line no entry can hold load, and no close or Clear history loses that line.
+TEST_P(DamagedHistoryTest, KeepsEveryLineAcrossCloses) {
+    WriteFile(historyPath, GetParam().before + TenMegabyteLine() + GetParam().after);
+    WindowLogic& window = Start();
+    EXPECT_EQ(view.result, u"");
+    EXPECT_EQ(Recalled(window), (std::vector<std::string>{"2+2", "1+1"}));
+    Compute(window, "3+3");
+    WindowLogic& restarted = Restart();
+    EXPECT_EQ(Recalled(restarted), (std::vector<std::string>{"3+3", "2+2", "1+1"}));
+    EXPECT_TRUE(ReadFile(historyPath) == TenMegabyteLine() + "\n1+1\n2+2\n3+3\n");
+    restarted.OnCommand(kClearHistoryCommand);
+    EXPECT_TRUE(Recalled(Restart()).empty());
+    EXPECT_TRUE(ReadFile(historyPath) == TenMegabyteLine() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedHistoryTest,
+                         ::testing::Values(DamagedFile{"a long line between entries", "1+1\n", "\n2+2\n"},
+                                           DamagedFile{"a long last line without a line feed", "1+1\n2+2\n", ""}),
+                         [](const auto& info) { return TestName(info.param.name); });
+
+// A history file the user made read-only stays as it is: the window says once, in the result box,
+// that the history is not kept, and recalls what the file holds.
+TEST_F(HistoryTest, AReadOnlyFileIsLeftAsItIsAndTheWindowSaysSo) {
+    using std::filesystem::perms;
+    WriteFile(historyPath, "6*7\n");
+    std::filesystem::permissions(historyPath, perms::owner_read | perms::group_read | perms::others_read);
+    WindowLogic& window = Start();
+    EXPECT_EQ(view.result, u"History not kept");
+    Compute(window, "2+3");
+    EXPECT_EQ(view.result, u"5");
+    EXPECT_EQ(Recalled(window), (std::vector<std::string>{"2+3", "6*7"}));
+    window.OnCommand(kClearHistoryCommand);
+    WindowLogic& restarted = Restart();
+    EXPECT_EQ(view.result, u"History not kept");
+    EXPECT_EQ(Recalled(restarted), std::vector<std::string>{"6*7"});
+    EXPECT_EQ(ReadFile(historyPath), "6*7\n");
+    EXPECT_EQ(folder.Listing(), "dataclc.dat orvel-history.txt");
+    // Keeping off leaves it too; kept again, it comes back.
+    restarted.OnCommand(kKeepHistoryCommand);
+    EXPECT_EQ(Recalled(Restart()), std::vector<std::string>{});
+    EXPECT_EQ(ReadFile(historyPath), "6*7\n");
+    logic->OnCommand(kKeepHistoryCommand);
+    EXPECT_EQ(Recalled(Restart()), std::vector<std::string>{"6*7"});
+    std::filesystem::permissions(historyPath, perms::owner_write, std::filesystem::perm_options::add);
+}
+
 struct HostileFile {
     std::string name;
     Bytes content;

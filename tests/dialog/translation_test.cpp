@@ -52,7 +52,9 @@ std::vector<SourceText> TableTexts() {
     // box always replaces, stay English for now.
     for (const WindowTextKind kind : {WindowTextKind::TopToggleTooltip, WindowTextKind::ResultButtonTooltip,
                                       WindowTextKind::ContactLinkTooltip, WindowTextKind::HomeLinkTooltip,
-                                      WindowTextKind::AboutCaption, WindowTextKind::HintSelection}) {
+                                      WindowTextKind::AboutCaption, WindowTextKind::HintSelection,
+                                      WindowTextKind::PasteTooLong,
+                                      WindowTextKind::HistoryNotKept}) {
         texts.push_back({std::string(WindowTextContext(kind)), std::string(WindowText(kind))});
     }
     return texts;

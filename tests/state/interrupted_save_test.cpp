@@ -21,7 +21,7 @@ std::vector<SaveStep> StepsOfASave() {
     TempFolder folder;
     std::vector<SaveStep> steps;
     const auto record = [&steps](SaveStep step) { steps.push_back(step); };
-    EXPECT_TRUE(ReplaceFileBytes(folder / "dataclc.dat", NewStateFile(), record));
+    EXPECT_TRUE(ReplaceFileBytes(folder / "dataclc.dat", NewStateFile(), NewFileAccess::Shared, record));
     return steps;
 }
 
@@ -75,7 +75,7 @@ TEST(RemoveAbandonedSavesTest, LeavesASaveUnderWayAlone) {
     const std::string path = folder / "dataclc.dat";
     WriteFile(path, OldStateFile());
     std::vector<SaveStep> steps;
-    EXPECT_TRUE(ReplaceFileBytes(path, NewStateFile(), [&](SaveStep step) {
+    EXPECT_TRUE(ReplaceFileBytes(path, NewStateFile(), NewFileAccess::Shared, [&](SaveStep step) {
         steps.push_back(step);
         RemoveAbandonedSaves(path);
     }));

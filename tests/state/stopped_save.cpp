@@ -11,7 +11,7 @@
 int main(int argc, char** argv) {
     if (argc != 3) return 2;
     const int stopAfter = std::atoi(argv[2]);
-    orvel::ReplaceFileBytes(argv[1], orvel::test::NewStateFile(), [stopAfter](orvel::SaveStep step) {
+    orvel::ReplaceFileBytes(argv[1], orvel::test::NewStateFile(), orvel::NewFileAccess::Shared, [stopAfter](orvel::SaveStep step) {
         if (static_cast<int>(step) == stopAfter) std::_Exit(orvel::test::kStoppedStatus);
     });
     return 0;

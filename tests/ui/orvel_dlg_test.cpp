@@ -11,12 +11,25 @@
 
 #include "dialog_under_test.h"
 #include "dialog/menu_commands.h"
-#include "engine/request.h"
+#include "ui/expression_box_capacity.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "web_addresses.h"
 
 namespace orvel {
+
+namespace {
+
+// A sum of exactly length characters: "11+1+1...", with one more '1' when length is odd.
+QString SumOf(qsizetype length) {
+    QString sum = QStringLiteral("11");
+    sum.reserve(length);
+    while (sum.size() + 1 < length) sum += QStringLiteral("+1");
+    if (sum.size() < length) sum += QLatin1Char('1');
+    return sum;
+}
+
+}  // namespace
 
 class OrvelDlgTest : public StateFolderTest {
     Q_OBJECT
@@ -257,9 +270,9 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("shown");
-        QString sum = QStringLiteral("11");
-        while (sum.size() < 400002) sum += QStringLiteral("+1");
-        QTest::newRow("400,002 characters") << sum << sum << "200011";
+        const auto bound = static_cast<qsizetype>(kExpressionBoxCapacity);
+        const QString sum = SumOf(bound);
+        QTest::newRow("as long as the box takes") << sum << sum << QString::number(11 + (bound - 2) / 2);
         QTest::newRow("trailing line break") << "6*7\n" << "6*7" << "42";
         QTest::newRow("no-break space") << QStringLiteral("2\u00a0000*3") << "2 000*3" << "6000";
         QTest::newRow("narrow no-break space") << QStringLiteral("2\u202f000*3") << "2 000*3" << "6000";
@@ -281,21 +294,92 @@ private slots:
         QCOMPARE(ui.resultBox().text(), shown);
     }
 
-    // The box keeps all of it; the engine says it is too long and selects what lies beyond.
-    void pasteBeyondTheEnginesBoundIsAnsweredNotCut() {
+    // Up to its bound the box takes a paste whole, beside what it keeps of its text, and computes
+    // it; past it the paste is refused whole: the box and the clipboard stay as they were, the
+    // result box says so and the beep sounds.
+    void pasteBeyondTheBoxesBoundIsRefusedWhole_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selected");  // the first characters of before
+        QTest::addColumn<qsizetype>("pasted");
+        QTest::addColumn<bool>("taken");
+        const auto bound = static_cast<qsizetype>(kExpressionBoxCapacity);
+        QTest::newRow("fills the box") << "" << 0 << bound << true;
+        QTest::newRow("one past the bound") << "" << 0 << bound + 1 << false;
+        QTest::newRow("replaces the selection") << "1+2" << 3 << bound << true;
+        QTest::newRow("beside kept text") << "1+" << 0 << bound - 1 << false;
+    }
+
+    void pasteBeyondTheBoxesBoundIsRefusedWhole() {
+        QFETCH(QString, before);
+        QFETCH(int, selected);
+        QFETCH(qsizetype, pasted);
+        QFETCH(bool, taken);
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
-        QString sum = QStringLiteral("11");
-        while (static_cast<std::size_t>(sum.size()) < kMaxExpressionLength) sum += QStringLiteral("+1");
-        sum += QLatin1Char('1');
+        ui.expressionBox().setText(before);
+        ui.expressionBox().setSelection(0, selected);
+        const QString sum = SumOf(pasted);
         QApplication::clipboard()->setText(sum);
         QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
-        QCOMPARE(ui.expressionBox().text().size(), sum.size());
+        QCOMPARE(QApplication::clipboard()->text(), sum);
+        if (!taken) {
+            QCOMPARE(ui.expressionBox().text(), before);
+            QCOMPARE(ui.resultBox().text(), QStringLiteral("Too long to paste"));
+            QCOMPARE(ui.services.beeps, 1);
+            return;
+        }
+        QCOMPARE(ui.expressionBox().text(), sum);
         QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
-        QCOMPARE(ui.resultBox().text(), QStringLiteral("Expression too long"));
-        QCOMPARE(ui.expressionBox().selectionStart(), static_cast<int>(kMaxExpressionLength));
-        QCOMPARE(ui.expressionBox().selectedText(), QStringLiteral("1"));
+        QCOMPARE(ui.resultBox().text(), QString::number(11 + (pasted - 2) / 2));
+        QCOMPARE(ui.services.beeps, 0);
+    }
+
+    // A drop or a middle click inserts text without the paste's own check; the box refuses one past
+    // its bound all the same, and says so.
+    void insertBeyondTheBoxesBoundIsRefusedWhole() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.expressionBox().setText(QStringLiteral("1+2"));
+        ui.expressionBox().insert(SumOf(static_cast<qsizetype>(kExpressionBoxCapacity) - 2));
+        QCOMPARE(ui.expressionBox().text(), QStringLiteral("1+2"));
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("Too long to paste"));
         QCOMPARE(ui.services.beeps, 1);
+    }
+
+    // A hint's selection at the far end of the fullest box is drawn selected, in a small font and
+    // up to the largest the font dialog lists.
+    void selectionAtTheBoundIsDrawnSelected_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 points") << 9;
+        QTest::newRow("48 points") << 48;
+        QTest::newRow("72 points") << 72;
+    }
+
+    void selectionAtTheBoundIsDrawnSelected() {
+        QFETCH(int, points);
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSize(points);
+        ui.services.fontChoice = font;
+        ui.ChooseFromMenu(QStringLiteral("Font..."));
+        ui.expressionBox().setFocus();
+        const QString unknown = QStringLiteral("+xyz");
+        QApplication::clipboard()->setText(SumOf(static_cast<qsizetype>(kExpressionBoxCapacity) - unknown.size()) + unknown);
+        QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("Unknown constant"));
+        QCOMPARE(ui.expressionBox().selectedText(), QStringLiteral("xyz"));
+        const QImage box = ui.expressionBox().grab().toImage();
+        const QRgb highlight = ui.expressionBox().palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int highlighted = 0;
+        for (int y = 0; y < box.height(); ++y) {
+            for (int x = 0; x < box.width(); ++x) highlighted += box.pixel(x, y) == highlight ? 1 : 0;
+        }
+        // At least a third of what the three letters take.
+        QVERIFY2(highlighted * 3 >= QFontMetrics(ui.expressionBox().font()).horizontalAdvance(QStringLiteral("xyz")) *
+                                        QFontMetrics(ui.expressionBox().font()).height() / 3,
+                 qPrintable(QString::number(highlighted)));
     }
 
     void resultBoxKeepsCapitals() {
@@ -307,7 +391,8 @@ private slots:
     void megabytesPastedStayUsable() {
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
-        QApplication::clipboard()->setText(QString(3 * 1024 * 1024, QLatin1Char('A')) + QStringLiteral("+(1"));
+        QApplication::clipboard()->setText(QString(static_cast<qsizetype>(kExpressionBoxCapacity) - 3, QLatin1Char('A')) +
+                                           QStringLiteral("+(1"));
         QTest::keySequence(&ui.expressionBox(), QKeySequence::Paste);
         QVERIFY(!ui.expressionBox().text().isEmpty());
         QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);

@@ -14,6 +14,7 @@
 #include "orvel_process.h"
 #include "state/wide_text_windows.h"
 #include "state_test_support.h"
+#include "win32/expression_box_capacity.h"
 #include "win32/resource_ids.h"
 
 namespace orvel::test {
@@ -231,6 +232,27 @@ void CopyToClipboard(const std::wstring& text) {
     CloseClipboard();
 }
 
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// A sum of exactly length characters: "11+1+1...", with one more '1' when length is odd.
+std::wstring SumOf(std::size_t length) {
+    std::wstring sum = L"11";
+    while (sum.size() + 1 < length) sum += L"+1";
+    if (sum.size() < length) sum += L'1';
+    return sum;
+}
+
 // The text as the context menu's Paste (and Ctrl+V) pastes it into the empty expression box.
 void Paste(OrvelProcess& orvel, const std::wstring& text) {
     orvel.SetText(IDC_EXPRESSION, L"");
@@ -240,17 +262,15 @@ void Paste(OrvelProcess& orvel, const std::wstring& text) {
 
 TEST_F(WindowTest, PastedTextComputesAsItReads) {
     OrvelProcess orvel(program_);
-    // Past the 30,000 characters an edit box takes by default under Wine. Wine's edit box lays out
-    // a long line slowly (minutes for 400,002 characters), so the long paste is the Qt window's.
-    std::wstring sum = L"11";
-    while (sum.size() < 40002) sum += L"+1";
+    // As long as the box takes.
+    const std::wstring sum = SumOf(kExpressionBoxCapacity);
     struct Case {
         std::wstring pasted;
         std::wstring kept;
-        const wchar_t* shown;
+        std::wstring shown;
     };
     const Case cases[] = {
-        {sum, sum, L"20011"},
+        {sum, sum, std::to_wstring(11 + (kExpressionBoxCapacity - 2) / 2)},
         {L"6*7\r\n", L"6*7", L"42"},
         {L"2\u00a0000*3", L"2 000*3", L"6000"},
         {L"2\u202f000*3", L"2 000*3", L"6000"},
@@ -271,19 +291,25 @@ TEST_F(WindowTest, PastedTextComputesAsItReads) {
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2*3-1 "; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
 }
 
-// The clipboard's text, as a program the user pastes into reads it.
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+// A paste past what the box takes is refused whole: the box and the clipboard stay as they were
+// and the result box says so; so does a key typed into a full box.
+TEST_F(WindowTest, PasteBeyondTheBoxesBoundIsRefusedWhole) {
+    OrvelProcess orvel(program_);
+    const std::wstring sum = SumOf(kExpressionBoxCapacity - 1);
+    orvel.SetText(IDC_EXPRESSION, L"1+");
+    SendMessageW(orvel.Control(IDC_EXPRESSION), EM_SETSEL, 2, 2);
+    CopyToClipboard(sum);
+    SendMessageW(orvel.Control(IDC_EXPRESSION), WM_PASTE, 0, 0);
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), L"1+");
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"Too long to paste");
+    EXPECT_EQ(ClipboardText(), sum);
+
+    orvel.SetText(IDC_RESULT_BOX, L"");
+    orvel.SetText(IDC_EXPRESSION, SumOf(kExpressionBoxCapacity));
+    SendMessageW(orvel.Control(IDC_EXPRESSION), EM_SETSEL, kExpressionBoxCapacity, kExpressionBoxCapacity);
+    orvel.TypeCharacter(IDC_EXPRESSION, L'1');
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"Too long to paste"; }));
+    EXPECT_EQ(orvel.Text(IDC_EXPRESSION), SumOf(kExpressionBoxCapacity));
 
 // Keys as the keyboard types them, into the focused control of the window in front.
 void TypeKeys(std::initializer_list<WORD> down) {
@@ -545,22 +571,44 @@ TEST_F(WindowTest, TheHistoryComesBackAfterARestartAndItsMenuItemsLast) {
 TEST_F(WindowTest, AnyHistoryFileStartsTheWindowAsUsual) {
     std::string binary;
     for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
-    const std::string hostile[] = {
-        binary + "\n6*7\n",
-        std::string(8'000'000, '7') + "\n6*7",
-        "2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\r\n",
+    // The lines that are no entries stay, as they stood, before the entries.
+    const struct {
+        std::string content;
+        std::string saved;
+    } hostile[] = {
+        {binary + "\n6*7\n", binary + "\n6*7\n2+3\n"},
+        {std::string(8'000'000, '7') + "\n6*7", std::string(8'000'000, '7') + "\n6*7\n2+3\n"},
+        {"2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\r\n", "2+\xFF\n\xED\xA0\x80\n\x1B[2J\n6*7\n2+3\n"},
     };
-    for (const std::string& content : hostile) {
-        SCOPED_TRACE(content.size());
-        WriteFile(HistoryPath(), content);
+    for (const auto& file : hostile) {
+        SCOPED_TRACE(file.content.size());
+        WriteFile(HistoryPath(), file.content);
         OrvelProcess orvel(program_);
         EXPECT_TRUE(IsWindowVisible(orvel.window()));
         EXPECT_EQ(RecallPrevious(orvel), L"6*7");
         EXPECT_EQ(RecallPrevious(orvel), L"6*7");  // the only whole line
         EXPECT_EQ(Compute(orvel, L"2+3"), L"5");
         EXPECT_EQ(orvel.Close(), 0u);
-        EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n2+3\n");
+        EXPECT_TRUE(ReadFile(HistoryPath()) == file.saved);
     }
+}
+
+// A history file with the read-only attribute stays as it is, and the window says so at start.
+TEST_F(WindowTest, AReadOnlyHistoryFileIsLeftAsItIs) {
+    WriteFile(HistoryPath(), "6*7\n");
+    const std::wstring path = WidenUtf8(HistoryPath());
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        OrvelProcess orvel(program_);
+        EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"History not kept");
+        EXPECT_EQ(RecallPrevious(orvel), L"6*7");
+        EXPECT_EQ(Compute(orvel, L"2+3"), L"5");
+        orvel.Command(kClearHistoryCommand);
+        EXPECT_EQ(orvel.Close(), 0u);
+    }
+    EXPECT_EQ(ReadFile(HistoryPath()), "6*7\n");
+    EXPECT_EQ(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(WindowTest, FontDialogOpensOverTheWindowAndCancelChangesNothing) {
