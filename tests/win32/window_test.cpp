@@ -310,6 +310,7 @@ TEST_F(WindowTest, PasteBeyondTheBoxesBoundIsRefusedWhole) {
     orvel.TypeCharacter(IDC_EXPRESSION, L'1');
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"Too long to paste"; }));
     EXPECT_EQ(orvel.Text(IDC_EXPRESSION), SumOf(kExpressionBoxCapacity));
+}
 
 // Keys as the keyboard types them, into the focused control of the window in front.
 void TypeKeys(std::initializer_list<WORD> down) {
