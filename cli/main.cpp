@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console.h"
+#include "engine/result_display.h"
 #include "engine/typed_text.h"
 #include "line_editor.h"
 #include "line_splitter.h"
@@ -22,10 +23,13 @@ public:
 
 class Evaluator {
 public:
-    Evaluator(const orvel::CalcSettings& settings, bool interactive) : settings_(settings), interactive_(interactive) {}
+    Evaluator(const orvel::EvalOptions& options, bool interactive) : options_(options), interactive_(interactive) {}
 
     void operator()(std::string_view expression) {
-        const orvel::CalculationOutcome outcome = orvel::RunTypedCalculation(orvel::SplitUtf8(expression), settings_, notifier_);
+        orvel::CalculationOutcome outcome = orvel::RunTypedCalculation(orvel::SplitUtf8(expression), options_.settings, notifier_);
+        if (outcome.status == orvel::CalculationOutcome::Evaluated) {
+            outcome.resultText = orvel::DisplayedResult(outcome, options_.settings, options_.display);
+        }
         allEvaluated_ = allEvaluated_ && outcome.status == orvel::CalculationOutcome::Evaluated;
         output_ += orvel::OutcomeLine(outcome);
         output_ += '\n';
@@ -41,7 +45,7 @@ public:
     bool allEvaluated() const { return allEvaluated_; }
 
 private:
-    const orvel::CalcSettings& settings_;
+    const orvel::EvalOptions& options_;
     StderrNotifier notifier_;
     std::string output_;
     bool interactive_;
@@ -66,7 +70,7 @@ int main(int argc, char** argv) {
         std::puts("orvel-eval " ORVEL_VERSION);
         return 0;
     }
-    Evaluator evaluate(options.settings, orvel::IsInteractive());
+    Evaluator evaluate(options, orvel::IsInteractive());
     if (!options.expressions.empty()) {
         for (const std::string& expression : options.expressions) evaluate(expression);
     } else if (!orvel::EditTerminalLines([&evaluate](std::string_view line) { evaluate(line); })) {

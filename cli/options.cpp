@@ -1,20 +1,22 @@
 #include "options.h"
 
 #include <array>
+#include <tuple>
 #include <utility>
 
 namespace orvel {
 
 const char kEvalUsage[] =
     "usage: orvel-eval [--angles degrees|radians] [--round auto|0..9]\n"
-    "                  [--format decimal|octal|hex|exponent] [EXPRESSION ...]\n"
+    "                  [--format decimal|octal|hex|exponent|engineering] [--group]\n"
+    "                  [EXPRESSION ...]\n"
     "       orvel-eval --help | --version\n"
     "Evaluates each EXPRESSION, or each line of standard input when none is given, and prints\n"
     "one line per expression: its value, or 'error: ' and what is wrong.\n";
 
 namespace {
 
-bool ParseValue(const std::string& name, const std::string& value, CalcSettings& settings) {
+bool ParseValue(const std::string& name, const std::string& value, CalcSettings& settings, DisplayOptions& display) {
     if (name == "--angles") {
         if (value != "degrees" && value != "radians") return false;
         settings.degrees = value == "degrees";
@@ -29,11 +31,14 @@ bool ParseValue(const std::string& name, const std::string& value, CalcSettings&
         settings.roundingDigits = value[0] - '0';
         return true;
     }
-    constexpr std::array<std::pair<const char*, NumberFormat>, 4> kFormats{{
-        {"decimal", Decimal}, {"octal", Octal}, {"hex", Hex}, {"exponent", Exponent}}};
-    for (const auto& [formatName, format] : kFormats) {
+    // Engineering is the Exponent format shown with exponents in steps of three.
+    constexpr std::array<std::tuple<const char*, NumberFormat, bool>, 5> kFormats{{
+        {"decimal", Decimal, false}, {"octal", Octal, false}, {"hex", Hex, false}, {"exponent", Exponent, false},
+        {"engineering", Exponent, true}}};
+    for (const auto& [formatName, format, engineering] : kFormats) {
         if (value == formatName) {
             settings.numberFormat = format;
+            display.engineering = engineering;
             return true;
         }
     }
@@ -62,6 +67,10 @@ bool ParseEvalOptions(const std::vector<std::string>& args, EvalOptions& options
             options.version = true;
             continue;
         }
+        if (arg == "--group") {
+            options.display.groupDigits = true;
+            continue;
+        }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
         if (name != "--angles" && name != "--round" && name != "--format") {
@@ -77,7 +86,7 @@ bool ParseEvalOptions(const std::vector<std::string>& args, EvalOptions& options
             error = "option '" + name + "' needs a value (see --help)";
             return false;
         }
-        if (!ParseValue(name, value, options.settings)) {
+        if (!ParseValue(name, value, options.settings, options.display)) {
             error = "bad value '" + value + "' for " + name + " (see --help)";
             return false;
         }

@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/result_display.h"
 #include "engine/settings.h"
 
 namespace orvel {
 
 struct EvalOptions {
     CalcSettings settings;
+    DisplayOptions display;
     std::vector<std::string> expressions;  // none: read standard input
     bool help = false;
     bool version = false;

@@ -6,7 +6,7 @@ namespace orvel {
 
 namespace {
 
-constexpr std::array<MenuEntry, 31> kOptionsMenu{{
+constexpr std::array<MenuEntry, 35> kOptionsMenu{{
     {MenuEntry::SubmenuStart, "Round", 0},
     {MenuEntry::RadioItem, "Auto", kRoundAutoCommand},
     {MenuEntry::Separator, nullptr, 0},
@@ -30,8 +30,12 @@ constexpr std::array<MenuEntry, 31> kOptionsMenu{{
     {MenuEntry::RadioItem, "Octal", kOctalCommand},
     {MenuEntry::RadioItem, "Hex", kHexCommand},
     {MenuEntry::RadioItem, "Exponent", kExponentCommand},
+    {MenuEntry::RadioItem, "Engineering", kEngineeringCommand},
     {MenuEntry::SubmenuEnd, nullptr, 0},
+    {MenuEntry::CheckItem, "Group digits", kGroupDigitsCommand},
     {MenuEntry::Command, "Font...", kFontCommand},
+    {MenuEntry::Separator, nullptr, 0},
+    {MenuEntry::Command, "Copy result", kCopyResultCommand},
     {MenuEntry::Separator, nullptr, 0},
     {MenuEntry::Command, "Clear history", kClearHistoryCommand},
     {MenuEntry::CheckItem, "Keep history", kKeepHistoryCommand},
@@ -43,5 +47,13 @@ constexpr std::array<MenuEntry, 31> kOptionsMenu{{
 }  // namespace
 
 std::span<const MenuEntry> OptionsMenuEntries() { return kOptionsMenu; }
+
+std::string_view CommandKeyText(int commandId) { return commandId == kCopyResultCommand ? "Ctrl+Shift+C" : ""; }
+
+std::string MenuItemText(std::string_view label, std::string_view keyText) {
+    std::string text(label);
+    if (!keyText.empty()) text.append("\t").append(keyText);
+    return text;
+}
 
 }  // namespace orvel

@@ -20,12 +20,15 @@ WindowLogic::WindowLogic(WindowView& view, StateFile stateFile)
     : view_(view),
       stateFile_(std::move(stateFile)),
       settings_(DefaultState().settings),
-      historyFile_(stateFile_.savePath(), ExpressionHistory::kMaxEntries) {}
+      historyFile_(stateFile_.savePath(), ExpressionHistory::kMaxEntries),
+      displayFile_(stateFile_.savePath()) {}
 
 void WindowLogic::OnInitDialog(const Rect& capturedWindowRect) {
     windowState_.windowRect = capturedWindowRect;
     stateFile_.RemoveAbandonedSaves();
     historyFile_.RemoveAbandonedSaves();
+    displayFile_.RemoveAbandonedSaves();
+    display_ = displayFile_.Load();
     if (!stateFile_.LoadState(windowState_, settings_)) SetDefaultState();
     ApplyWindowState();
     LoadHistory();
@@ -40,8 +43,7 @@ void WindowLogic::LoadHistory() {
         history_.Restore(loaded.entries);
         // Said once, where hints show: the file the user froze or Orvel cannot keep whole stays.
         if (loaded.leftAsItIs) {
-            const WindowTextKind kind = WindowTextKind::HistoryNotKept;
-            view_.ShowResult({Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {}});
+            ShowMessage(WindowTextKind::HistoryNotKept);
         }
     } else {
         // A switch-off stopped before it removed the file finishes here.
@@ -106,16 +108,19 @@ void WindowLogic::OnResult() {
     switch (outcome.status) {
     case CalculationOutcome::Rejected: {
         const std::u16string selected = outcome.hint.hasSelection ? SelectHint(expression, outcome.hint) : u"";
-        view_.ShowResult(
-            {Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind)))),
-             selected});
+        ShowText(Utf16FromUtf8(HintText(outcome.hint, translation_.Text(kMessagesContext, MessageText(outcome.hint.kind)))),
+                 selected);
         view_.Beep();
         break;
     }
-    case CalculationOutcome::Evaluated:
-        view_.ShowResult({Utf16FromUtf8(outcome.resultText), {}});
+    case CalculationOutcome::Evaluated: {
+        const std::u16string shown = Utf16FromUtf8(DisplayedResult(outcome, settings_, display_));
+        copiedResult_ = WithoutGroupSeparators(shown);
+        showsNumber_ = true;
+        view_.ShowResult({shown, {}, true});
         view_.FocusExpressionBox();
         break;
+    }
     case CalculationOutcome::Failed:
         // Both boxes keep what they showed; no beep, no focus change.
         view_.ShowErrorBox(kProductName, translation_.Text(kMessagesContext, MessageText(MessageKind::Failure)));
@@ -178,10 +183,14 @@ void WindowLogic::OnCommand(int commandId) {
         view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, commandId);
         settings_.degrees = commandId == kDegreesCommand;
         OnResult();
-    } else if (commandId >= kDecimalCommand && commandId <= kExponentCommand) {
-        view_.MarkMenuItem(kDecimalCommand, kExponentCommand, commandId);
-        settings_.numberFormat = commandId - kDecimalCommand;
+    } else if ((commandId >= kDecimalCommand && commandId <= kExponentCommand) || commandId == kEngineeringCommand) {
+        OnFormatCommand(commandId);
+    } else if (commandId == kGroupDigitsCommand) {
+        SetDisplayOptions({.groupDigits = !display_.groupDigits, .engineering = display_.engineering});
+        view_.ShowMenuCheck(kGroupDigitsCommand, display_.groupDigits);
         OnResult();
+    } else if (commandId == kCopyResultCommand) {
+        if (!copiedResult_.empty()) view_.PutOnClipboard(copiedResult_);
     } else if (commandId == kFontCommand) {
         OnFontCommand();
     } else if (commandId == kHelpTopicsCommand) {
@@ -194,6 +203,37 @@ void WindowLogic::OnCommand(int commandId) {
     } else if (commandId == kKeepHistoryCommand) {
         OnKeepHistoryCommand();
     }
+}
+
+void WindowLogic::OnFormatCommand(int commandId) {
+    view_.MarkMenuItem(kDecimalCommand, kEngineeringCommand, commandId);
+    // Engineering is stored as the Exponent format, so that the state file keeps its meaning.
+    const bool engineering = commandId == kEngineeringCommand;
+    settings_.numberFormat = engineering ? Exponent : commandId - kDecimalCommand;
+    SetDisplayOptions({.groupDigits = display_.groupDigits, .engineering = engineering});
+    OnResult();
+}
+
+void WindowLogic::SetDisplayOptions(const DisplayOptions& options) {
+    displayChanged_ = displayChanged_ || options.groupDigits != display_.groupDigits ||
+                      options.engineering != display_.engineering;
+    display_ = options;
+}
+
+void WindowLogic::ShowMessage(WindowTextKind kind) {
+    ShowText(Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {});
+}
+
+void WindowLogic::ShowText(const std::u16string& text, const std::u16string& hintSelection) {
+    // Copied as it reads, without the blanks that pad it.
+    copiedResult_ = Trimmed(text);
+    showsNumber_ = false;
+    view_.ShowResult({text, hintSelection, false});
+}
+
+std::u16string WindowLogic::CopiedText(std::u16string_view selected) const {
+    if (selected.empty()) return copiedResult_;
+    return showsNumber_ ? WithoutGroupSeparators(selected) : std::u16string(selected);
 }
 
 void WindowLogic::OnKeepHistoryCommand() {
@@ -256,14 +296,14 @@ std::optional<std::u16string> WindowLogic::OnPaste(std::u16string_view pasted, s
 
 void WindowLogic::OnPasteTooLong() {
     // Said where hints are said; the expression box keeps its text and selection.
-    const WindowTextKind kind = WindowTextKind::PasteTooLong;
-    view_.ShowResult({Utf16FromUtf8(translation_.Text(WindowTextContext(kind), WindowText(kind))), {}});
+    ShowMessage(WindowTextKind::PasteTooLong);
     view_.Beep();
 }
 
 void WindowLogic::OnClose() {
     stateFile_.SaveState(windowState_, settings_, view_.WindowRect());
     if (keepHistory_) historyFile_.Save(history_.entries());
+    if (displayChanged_) displayFile_.Save(display_);
 }
 
 void WindowLogic::OnFontCommand() {
@@ -279,8 +319,15 @@ void WindowLogic::MarkOptions() {
     view_.MarkMenuItem(kDegreesCommand, kRadiansCommand, kRadiansCommand - (settings_.degrees ? 1 : 0));
     view_.MarkMenuItem(kRoundAutoCommand, kRoundLastDigitCommand,
                        static_cast<long long>(settings_.roundingDigits) + kRoundFirstDigitCommand);
-    view_.MarkMenuItem(kDecimalCommand, kExponentCommand,
-                       static_cast<long long>(settings_.numberFormat) + kDecimalCommand);
+    // Engineering shows only over the Exponent format it is stored as.
+    const bool engineering = display_.engineering && settings_.numberFormat == Exponent;
+    view_.MarkMenuItem(kDecimalCommand, kEngineeringCommand,
+                       engineering ? kEngineeringCommand
+                       : settings_.numberFormat >= Decimal && settings_.numberFormat <= Exponent
+                           ? kDecimalCommand + settings_.numberFormat
+                           : -1);
+    // The item starts unchecked.
+    if (display_.groupDigits) view_.ShowMenuCheck(kGroupDigitsCommand, true);
 }
 
 }  // namespace orvel

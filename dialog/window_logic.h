@@ -7,9 +7,12 @@
 
 #include "dialog/expression_history.h"
 #include "dialog/translation.h"
+#include "dialog/window_texts.h"
 #include "engine/hint.h"
 #include "engine/request.h"
+#include "engine/result_display.h"
 #include "engine/settings.h"
+#include "state/display_options_file.h"
 #include "state/history_file.h"
 #include "state/state_file.h"
 #include "state/window_state.h"
@@ -62,6 +65,11 @@ public:
     // A box or menu open over the window has closed and its loop ended.
     void OnModalBoxClosed();
 
+    // What the result box's own Copy puts onto the clipboard for its selected text: a number's
+    // part without group separators, a hint's as it stands; with nothing selected, what "Copy
+    // result" copies.
+    std::u16string CopiedText(std::u16string_view selected) const;
+
     // A paste into the expression box, beside kept units of the box's text (all but the selection
     // it replaces): the text as the box keeps it, or nothing when the box would then hold more than
     // it takes; then the box stays as it was, the result box says so and the beep sounds.
@@ -83,6 +91,7 @@ public:
 
     const CalcSettings& settings() const { return settings_; }
     const WindowState& windowState() const { return windowState_; }
+    const DisplayOptions& displayOptions() const { return display_; }
     bool keepsHistory() const { return keepHistory_; }
 
 private:
@@ -90,6 +99,11 @@ private:
     void OnHelpTopicsCommand();
     void LoadHistory();
     void OnKeepHistoryCommand();
+    void OnFormatCommand(int commandId);
+    // A hint or message in the result box, which "Copy result" copies as its text.
+    void ShowText(const std::u16string& text, const std::u16string& hintSelection);
+    void ShowMessage(WindowTextKind kind);
+    void SetDisplayOptions(const DisplayOptions& options);
     void MarkOptions();
     // Puts the window where it shows whole at the size the box font gave it (before: its
     // rectangle before the font); a window placed in the centre stays in the centre.
@@ -111,6 +125,14 @@ private:
     std::optional<std::u16string> waitingExpression_;
     HistoryFile historyFile_;
     bool keepHistory_ = true;
+    DisplayOptionsFile displayFile_;
+    DisplayOptions display_;
+    // Saved at close only once the user has changed them, so that a file this version cannot
+    // read stays as it is.
+    bool displayChanged_ = false;
+    // The shown result as "Copy result" copies it: a number as plain digits, a hint as its text.
+    std::u16string copiedResult_;
+    bool showsNumber_ = false;
     Translation translation_;
     std::size_t expressionCapacity_ = kMaxExpressionLength;
 };

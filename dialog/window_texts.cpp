@@ -5,6 +5,7 @@
 
 #include "dialog/product.h"
 #include "dialog/translation.h"
+#include "engine/result_display.h"
 #include "engine/unicode_text.h"
 
 namespace orvel {
@@ -41,15 +42,14 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
+}  // namespace
+
 std::u16string_view Trimmed(std::u16string_view text) {
-    // Blanks, tabs and line breaks, as a front end's trimming drops them.
     constexpr std::u16string_view kBlanks = u" \t\n\r\v\f";
     const std::size_t first = text.find_first_not_of(kBlanks);
     if (first == std::u16string_view::npos) return {};
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
-
-}  // namespace
 
 std::string_view WindowText(WindowTextKind kind) { return kTexts[static_cast<std::size_t>(kind)].text; }
 
@@ -69,9 +69,10 @@ std::string LinkTooltipText(std::string_view text) {
 
 std::string WebAddress(std::string_view setting) { return std::string(setting) + "?from=" + kProductName; }
 
-std::u16string SpokenResult(std::u16string_view text, std::u16string_view hintSelection,
-                            std::u16string_view selectionPattern) {
-    std::u16string spoken(Trimmed(text));
+std::u16string SpokenResult(const ShownResult& shown, std::u16string_view selectionPattern) {
+    if (shown.number) return WithoutGroupSeparators(Trimmed(shown.text));
+    std::u16string spoken(Trimmed(shown.text));
+    const std::u16string_view hintSelection = shown.hintSelection;
     if (Trimmed(hintSelection).empty()) return spoken;
     const std::u16string pattern(selectionPattern);
     const std::size_t slot = pattern.find(u"%s");

@@ -14,6 +14,7 @@ namespace orvel {
 struct ShownResult {
     std::u16string text;
     std::u16string hintSelection;
+    bool number;  // a computed result, whose digit group separators are neither read nor copied
 };
 
 // The controls that take the keyboard focus.
@@ -40,6 +41,9 @@ public:
     // The result box: a new text is shown from its start; an unchanged one leaves the box as it is.
     // Either way the result is spoken (dialog/window_texts.h: SpokenResult).
     virtual void ShowResult(const ShownResult& result) = 0;
+
+    // Puts text onto the clipboard as plain text.
+    virtual void PutOnClipboard(const std::u16string& text) = 0;
 
     virtual void Beep() = 0;
     // A modal box with the error icon and OK; returns when it is dismissed.

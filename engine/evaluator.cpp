@@ -125,24 +125,37 @@ int DeepestCallNesting(std::string_view work) {
 
 }  // namespace
 
-std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work,
-                             bool topLevel, int nesting) {
+namespace {
+
+double ReducePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work, int nesting) {
     if (nesting > kMaxCallNesting) throw InvalidArgument();
-    TokenList tokens = CutIntoTokens(notifier, settings, work, nesting);
-    const double value = ReduceTokens(std::move(tokens), notifier);
-    // A call's argument is an operand between stages like any other; rounding digits and number
-    // format shape only the text the top level shows, never a value that is computed on.
-    if (!topLevel) return FormatFixed(value, 15);
-    return ApplyNumberFormat(value, settings.numberFormat, FormatResult(value, settings.roundingDigits));
+    return ReduceTokens(CutIntoTokens(notifier, settings, work, nesting), notifier);
 }
 
-std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
-                               bool topLevel) {
+// A call's argument is an operand between stages like any other; rounding digits and number
+// format shape only the text the top level shows, never a value that is computed on.
+std::string ValueText(double value, const CalcSettings& settings, bool topLevel) {
+    return topLevel ? ShownNumber(value, settings) : FormatFixed(value, 15);
+}
+
+}  // namespace
+
+std::string EvaluatePrepared(EngineNotifier& notifier, const CalcSettings& settings, std::string_view work,
+                             bool topLevel, int nesting) {
+    return ValueText(ReducePrepared(notifier, settings, work, nesting), settings, topLevel);
+}
+
+double EvaluateValue(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text) {
     const std::string work = PrepareWorkingText(text);
     // Calls nested too deeply would fail on the way down anyway; finding out first spares the
     // descent, whose cost grows with depth times length.
     if (DeepestCallNesting(work) > kMaxCallNesting) throw InvalidArgument();
-    return EvaluatePrepared(notifier, settings, work, topLevel, 0);
+    return ReducePrepared(notifier, settings, work, 0);
+}
+
+std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
+                               bool topLevel) {
+    return ValueText(EvaluateValue(notifier, settings, text), settings, topLevel);
 }
 
 }  // namespace orvel

@@ -21,6 +21,9 @@ inline constexpr int kMaxCallNesting = 1000;
 std::string EvaluateExpression(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text,
                                bool topLevel);
 
+// The value of an expression the checker accepted, before any display setting shapes it.
+double EvaluateValue(EngineNotifier& notifier, const CalcSettings& settings, std::string_view text);
+
 // Position of the ')' closing the '(' at open, or -1.
 std::ptrdiff_t FindClosingParen(std::string_view text, std::ptrdiff_t open);
 

@@ -17,26 +17,43 @@ constexpr int kAutoDigits = 12;
 // Stored settings may ask for any count; more decimals than this would only be trailing zeros.
 constexpr int kMaxDigits = 400;
 
-// "%e": one digit, the point, six decimals, then at least three exponent digits; rounded half
-// away from zero on the 17-significant-digit form, like every number text here.
-std::string ExponentForm(double value) {
+// Shown by "%e", and by engineering notation under Auto rounding.
+constexpr int kExponentDecimals = 6;
+
+int FloorMod(int value, int step) { return ((value % step) + step) % step; }
+
+// A mantissa with `decimals` digits after the point and an exponent that is a multiple of step:
+// step 1 is "%e" (one digit before the point), step 3 engineering notation (one to three). The
+// exponent has its sign and at least three digits. Rounded half away from zero on the
+// 17-significant-digit form, like every number text here.
+std::string ScientificForm(double value, int decimals, int step) {
     if (!std::isfinite(value)) return NotFiniteText(value);
     const SignificantDigits sig = SeventeenDigits(value);
     const auto digits = sig.Text();
-    std::string mantissa(digits.begin(), digits.begin() + 7);
-    int exponent = sig.exponent;
-    if (digits[7] >= '5' && AddOneAtLastDigit(mantissa, 0)) {
-        mantissa.insert(mantissa.begin(), '1');  // 9.9999995 becomes 1.000000 at the next power
-        mantissa.pop_back();
-        ++exponent;
+    int exponent = value == 0 ? 0 : sig.exponent;
+    int whole = FloorMod(exponent, step) + 1;
+    const std::size_t kept = static_cast<std::size_t>(whole + decimals);
+    std::string mantissa(digits.begin(), digits.begin() + static_cast<std::ptrdiff_t>(std::min(kept, digits.size())));
+    if (kept < digits.size()) {
+        if (digits[kept] >= '5' && AddOneAtLastDigit(mantissa, 0)) {
+            // 9.9999995 becomes 1.000000 at the next power, 999.9999995 1.000000 three powers up.
+            ++exponent;
+            whole = FloorMod(exponent, step) + 1;
+            mantissa = '1' + std::string(static_cast<std::size_t>(whole + decimals - 1), '0');
+        }
+    } else {
+        mantissa.resize(kept, '0');  // beyond the seventeenth digit there are only zeros
     }
-    if (value == 0) exponent = 0;
+    // The first digit stands at 10^exponent, the point after `whole` digits.
+    const int shownExponent = exponent - (whole - 1);
     char exponentText[16];
-    std::snprintf(exponentText, sizeof exponentText, "e%c%03d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::snprintf(exponentText, sizeof exponentText, "e%c%03d", shownExponent < 0 ? '-' : '+', std::abs(shownExponent));
     std::string text = std::signbit(value) ? "-" : "";
-    text += mantissa[0];
-    text += '.';
-    text.append(mantissa, 1, std::string::npos);
+    text.append(mantissa, 0, static_cast<std::size_t>(whole));
+    if (decimals > 0) {
+        text += '.';
+        text.append(mantissa, static_cast<std::size_t>(whole), std::string::npos);
+    }
     text += exponentText;
     return text;
 }
@@ -53,6 +70,15 @@ std::string FormatResult(double value, std::int32_t roundingDigits) {
     return text;
 }
 
+std::string EngineeringForm(double value, std::int32_t roundingDigits) {
+    const int decimals = roundingDigits >= 0 ? std::min<std::int32_t>(roundingDigits, kMaxDigits) : kExponentDecimals;
+    return ScientificForm(value, decimals, 3);
+}
+
+std::string ShownNumber(double value, const CalcSettings& settings) {
+    return ApplyNumberFormat(value, settings.numberFormat, FormatResult(value, settings.roundingDigits));
+}
+
 std::string_view NumberFormatPattern(std::int32_t numberFormat) {
     switch (numberFormat) {
         case Decimal: return "";
@@ -66,7 +92,7 @@ std::string_view NumberFormatPattern(std::int32_t numberFormat) {
 std::string ApplyNumberFormat(double value, std::int32_t numberFormat, std::string text) {
     const std::string_view pattern = NumberFormatPattern(numberFormat);
     if (pattern.empty()) return text;
-    if (pattern == "%e") return ExponentForm(value);
+    if (pattern == "%e") return ScientificForm(value, kExponentDecimals, 1);
     const std::int32_t n = TruncateToInt32(value);
     char buffer[32];
     if (pattern == "%d") {

@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include "evaluator.h"
+#include "format.h"
 
 namespace orvel {
 
@@ -17,7 +18,8 @@ CalculationOutcome RunCalculation(std::string_view expressionText, const CalcSet
         return outcome;
     }
     try {
-        outcome.resultText = EvaluateExpression(notifier, settings, expressionText, true);
+        outcome.value = EvaluateValue(notifier, settings, expressionText);
+        outcome.resultText = ShownNumber(outcome.value, settings);
         outcome.status = CalculationOutcome::Evaluated;
     } catch (const InvalidArgument&) {
         outcome.status = CalculationOutcome::Failed;

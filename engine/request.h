@@ -26,6 +26,7 @@ struct CalculationOutcome {
     Status status = Failed;
     std::string resultText;  // with Evaluated
     ExpressionHint hint;     // with Rejected
+    double value = 0;        // with Evaluated: the value resultText shows, for display steps after it
 };
 
 // Checks and evaluates one expression text as typed, under the given settings. A Failed outcome

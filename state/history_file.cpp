@@ -14,19 +14,11 @@ constexpr std::string_view kSwitchOffFileName = "orvel-history.off";
 // What a user who finds the switch-off file reads in it.
 constexpr std::string_view kSwitchOffText = "Orvel keeps no history of expressions while this file is here.\n";
 
-// The file name beside the file at path ("" when path is empty).
-std::string Beside(const std::string& path, std::string_view name) {
-    if (path.empty()) return path;
-    const auto separator = path.find_last_of(std::string{'/', kPathSeparator});
-    std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
-    return folder.append(name);
-}
-
 }  // namespace
 
 HistoryFile::HistoryFile(const std::string& statePath, std::size_t maxEntries)
-    : path_(Beside(statePath, kHistoryFileName)),
-      switchOffPath_(Beside(statePath, kSwitchOffFileName)),
+    : path_(PathBeside(statePath, kHistoryFileName)),
+      switchOffPath_(PathBeside(statePath, kSwitchOffFileName)),
       maxEntries_(maxEntries) {}
 
 bool HistoryFile::IsKept() const { return switchOffPath_.empty() || !PathExists(switchOffPath_); }

@@ -55,4 +55,11 @@ std::string StateLoadPath() {
     return path;
 }
 
+std::string PathBeside(const std::string& path, std::string_view name) {
+    if (path.empty()) return path;
+    const auto separator = path.find_last_of(std::string{'/', kPathSeparator});
+    std::string folder = separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
+    return folder.append(name);
+}
+
 }  // namespace orvel

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace orvel {
 
@@ -31,6 +32,10 @@ std::string ChooseStateFolder(StatePlace place, const std::string& exeDir, bool 
 // savedFileExists: whether savePath exists.
 std::string ChooseLoadPath(StatePlace place, const std::string& besideProgram, const std::string& savePath,
                            bool savedFileExists);
+
+// The path of the file name in the folder of the file at path ("" when path is empty): where the
+// files kept beside the state file go.
+std::string PathBeside(const std::string& path, std::string_view name);
 
 // What each platform answers for itself:
 // the folder of the running executable ("" when unknown);

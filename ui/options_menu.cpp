@@ -34,7 +34,9 @@ void COrvelDlg::BuildOptionsMenu() {
         case MenuEntry::Command:
         case MenuEntry::RadioItem:
         case MenuEntry::CheckItem: {
-            QAction* item = menu.addAction(QCoreApplication::translate(kMenuContext, entry.label));
+            QAction* item = menu.addAction(QString::fromStdString(MenuItemText(
+                QCoreApplication::translate(kMenuContext, entry.label).toStdString(),
+                QCoreApplication::translate(kMenuContext, CommandKeyText(entry.commandId).data()).toStdString())));
             item->setData(entry.commandId);
             if (entry.kind == MenuEntry::RadioItem) {
                 item->setCheckable(true);

@@ -1,5 +1,6 @@
 #include "ui/orvel_dlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include "dialog/access_keys.h"
 #include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
+#include "dialog/menu_commands.h"
 #include "dialog/product.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
@@ -48,6 +50,17 @@ Rect ToRect(const QRect& rect) {
 void ScrollCaretIntoView(QLineEdit& box) {
     QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
     for (int paint = 0; paint < 2; ++paint) box.render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
+}
+
+// The Copy item of a line edit's standard context menu: named "edit-copy" in later Qt versions,
+// and in every version followed by the Copy keys after a tab when the menu shows keys.
+QAction* StandardCopyItem(const QMenu& menu) {
+    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-copy"))) return named;
+    const QString keys = QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    for (QAction* item : menu.actions()) {
+        if (item->text().endsWith(keys)) return item;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -90,6 +103,8 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     // A click on Menu leaves the focus where the user types.
     ui_->menuButton->setFocusPolicy(Qt::TabFocus);
     AddMenuAccessKeys();
+    connect(new QShortcut(QKeySequence(QString::fromLatin1(CommandKeyText(kCopyResultCommand))), this),
+            &QShortcut::activated, this, [this] { logic_.OnCommand(kCopyResultCommand); });
     for (QWidget* control : findChildren<QWidget*>()) {
         if (!control->isWindow()) control->installEventFilter(this);
     }
@@ -139,6 +154,10 @@ void COrvelDlg::OnPasteIntoExpression() {
     if (typed) box.insert(QString::fromStdU16String(*typed));
 }
 
+void COrvelDlg::OnCopyFromResult() {
+    PutOnClipboard(logic_.CopiedText(ui_->resultBox->selectedText().toStdU16String()));
+}
+
 bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
     // The box's context menu, with its Paste keeping the text as the window's rule has it.
     if (watched == ui_->expressionBox && event->type() == QEvent::ContextMenu) {
@@ -150,11 +169,26 @@ bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
+    // The result box's Copy gives plain digits, and the whole result when nothing is selected.
+    if (watched == ui_->resultBox && event->type() == QEvent::ContextMenu) {
+        const std::unique_ptr<QMenu> menu(ui_->resultBox->createStandardContextMenu());
+        if (QAction* copy = StandardCopyItem(*menu)) {
+            disconnect(copy, &QAction::triggered, ui_->resultBox, nullptr);
+            connect(copy, &QAction::triggered, this, &COrvelDlg::OnCopyFromResult);
+            copy->setEnabled(!ui_->resultBox->text().isEmpty());
+        }
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((watched == ui_->expressionBox || watched == ui_->resultBox) && (key->modifiers() & Qt::AltModifier) &&
         !key->text().isEmpty()) {
         return OnAltKeyInBox(*key);
+    }
+    if (watched == ui_->resultBox && key->matches(QKeySequence::Copy)) {
+        OnCopyFromResult();
+        return true;
     }
     // Ctrl+V and Shift+Insert paste as the window's rule has it.
     if (watched == ui_->expressionBox && key->matches(QKeySequence::Paste)) {
@@ -254,13 +288,17 @@ void COrvelDlg::ShowResult(const ShownResult& result) {
     const QString shown = QString::fromStdU16String(result.text);
     // Every outcome is spoken, also one that leaves the text as it was.
     const std::u16string selection = TranslatedWindowText(WindowTextKind::HintSelection).toStdU16String();
-    announcer_.Announce(QString::fromStdU16String(SpokenResult(result.text, result.hintSelection, selection)));
+    announcer_.Announce(QString::fromStdU16String(SpokenResult(result, selection)));
     // An unchanged text keeps the box's selection and caret.
     if (box.text() == shown) return;
     box.setText(shown);
     // A new result reads from its start: a long number shows its sign and leading digits.
     box.setCursorPosition(0);
     ScrollCaretIntoView(box);
+}
+
+void COrvelDlg::PutOnClipboard(const std::u16string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
 void COrvelDlg::Beep() { services_.Beep(); }

@@ -58,6 +58,7 @@ private:
     // A key typed with Alt in a box; whether it is used up.
     bool OnAltKeyInBox(const QKeyEvent& key);
     QWidget& ControlWidget(WindowControl control) const;
+    void OnCopyFromResult();
 
     void BuildOptionsMenu();
 
@@ -68,6 +69,7 @@ private:
     void FocusExpressionBox() override;
     void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& result) override;
+    void PutOnClipboard(const std::u16string& text) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;

@@ -5,6 +5,7 @@
 
 #include "dialog/menu_commands.h"
 #include "dialog/scheme_colours.h"
+#include "state/wide_text_windows.h"
 #include "win32/user_language.h"
 #include "win32/window_colours.h"
 
@@ -40,7 +41,10 @@ HMENU BuildOptionsMenu(const Translation& translation) {
         }
         case MenuEntry::Command:
         case MenuEntry::CheckItem:  // drawn with the check mark whenever it is checked
-            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId), TranslatedText(translation, kMenuContext, entry.label).c_str());
+            AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(entry.commandId),
+                        WidenUtf8(MenuItemText(translation.Text(kMenuContext, entry.label),
+                                               translation.Text(kMenuContext, CommandKeyText(entry.commandId))))
+                            .c_str());
             break;
         }
     }

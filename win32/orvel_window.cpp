@@ -11,6 +11,7 @@
 #include "dialog/control_columns.h"
 #include "dialog/control_rows.h"
 #include "dialog/result_box_texts.h"
+#include "dialog/menu_commands.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
 #include "dialog/bottom_row.h"
@@ -34,6 +35,10 @@ namespace {
 
 // Posted once the dialog manager has rescaled the window for a new screen density.
 constexpr UINT kDpiAppliedMessage = WM_APP + 1;
+
+constexpr int kControlIds[] = {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON};
+
+bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
 std::wstring AsWide(const std::u16string& text) { return {text.begin(), text.end()}; }
 
@@ -154,6 +159,7 @@ void OrvelWindow::OnInitDialog() {
     SendMessageW(Control(IDC_RESULT_BOX), EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
     SetWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0, reinterpret_cast<DWORD_PTR>(this));
     SubclassControls();
+    for (int id : kControlIds) SetWindowSubclass(Control(id), ControlKeysProc, 0, reinterpret_cast<DWORD_PTR>(this));
     CreateTooltips();
     optionsMenu_ = BuildOptionsMenu(translation_);
     resultRegion_.Start(Control(IDC_RESULT_BOX));
@@ -185,6 +191,7 @@ void OrvelWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
 void OrvelWindow::OnDestroy() {
     RemoveWindowSubclass(Control(IDC_EXPRESSION), ExpressionBoxProc, 0);
     RemoveControlSubclasses();
+    for (int id : kControlIds) RemoveWindowSubclass(Control(id), ControlKeysProc, 0);
     resultRegion_.Stop();
     // Made without an owner, the tooltip does not go with the window.
     if (tooltip_) DestroyWindow(tooltip_);
@@ -225,6 +232,30 @@ LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM w
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
+LRESULT CALLBACK OrvelWindow::ControlKeysProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                              UINT_PTR /*id*/, DWORD_PTR self) {
+    auto& window = *reinterpret_cast<OrvelWindow*>(self);
+    const bool copyResultKeys = KeyDown(VK_CONTROL) && KeyDown(VK_SHIFT) && !KeyDown(VK_MENU);
+    if (message == WM_KEYDOWN && wParam == 'C' && copyResultKeys) {
+        window.logic_.OnCommand(kCopyResultCommand);
+        return 0;
+    }
+    // The character the keys make would copy an edit box's selection over it.
+    if (message == WM_CHAR && wParam == 0x03 && copyResultKeys) return 0;
+    // Ctrl+C, Ctrl+Insert and the context menu's Copy all come as WM_COPY.
+    if (message == WM_COPY && control == window.Control(IDC_RESULT_BOX)) {
+        DWORD from = 0;
+        DWORD to = 0;
+        SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        const std::u16string text = TextOf(control);
+        to = std::min<DWORD>(to, static_cast<DWORD>(text.size()));
+        from = std::min(from, to);
+        window.PutOnClipboard(window.logic_.CopiedText(std::u16string_view(text).substr(from, to - from)));
+        return 0;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+
 void OrvelWindow::PasteAsTyped(HWND box) {
     if (!OpenClipboard(dialog_)) return;
     std::u16string pasted;
@@ -252,7 +283,7 @@ void OrvelWindow::KeepFormPlaces() {
     GetClientRect(dialog_, &client);
     formClientWidth_ = client.right;
     formClientHeight_ = client.bottom;
-    for (int id : {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON, IDC_TOP_TOGGLE, IDC_MENU_BUTTON}) {
+    for (int id : kControlIds) {
         RECT place;
         GetWindowRect(Control(id), &place);
         MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&place), 2);
@@ -410,8 +441,27 @@ void OrvelWindow::ShowResult(const ShownResult& result) {
         SendMessageW(box, EM_SCROLLCARET, 0, 0);
     }
     const std::wstring selection = TranslatedText(translation_, WindowTextKind::HintSelection);
-    resultRegion_.Announce(AsWide(SpokenResult(result.text, result.hintSelection,
-                                               std::u16string(selection.begin(), selection.end()))));
+    resultRegion_.Announce(AsWide(SpokenResult(result, std::u16string(selection.begin(), selection.end()))));
+}
+
+void OrvelWindow::PutOnClipboard(const std::u16string& text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!block) return;
+    auto* units = static_cast<char16_t*>(GlobalLock(block));
+    if (units) {
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = u'\0';
+        GlobalUnlock(block);
+    }
+    if (!units || !OpenClipboard(dialog_)) {
+        GlobalFree(block);
+        return;
+    }
+    EmptyClipboard();
+    // The clipboard owns the block once it takes it.
+    if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
+    CloseClipboard();
 }
 
 void OrvelWindow::Beep() { MessageBeep(0xF0); }

@@ -34,6 +34,7 @@ public:
     void FocusExpressionBox() override;
     void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& result) override;
+    void PutOnClipboard(const std::u16string& text) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override;
@@ -61,6 +62,9 @@ private:
     void SubclassControls();
     void RemoveControlSubclasses();
     WindowControl ControlOf(HWND handle) const;
+    // Every control's: Ctrl+Shift+C copies the result, and the result box's Copy gives plain digits.
+    static LRESULT CALLBACK ControlKeysProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                            DWORD_PTR self);
     INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
     void OnInitDialog();
     void OnCommand(WPARAM wParam, LPARAM lParam);

@@ -128,6 +128,22 @@
         <source>Keep history</source>
         <translation>Verlauf behalten</translation>
     </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Technisch</translation>
+    </message>
+    <message>
+        <source>Group digits</source>
+        <translation>Ziffern gruppieren</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Ergebnis kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Strg+Umschalt+C</translation>
+    </message>
 </context>
 <context>
     <name>COrvelDlg</name>

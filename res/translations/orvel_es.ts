@@ -128,6 +128,22 @@
         <source>Keep history</source>
         <translation>Conservar historial</translation>
     </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Ingeniería</translation>
+    </message>
+    <message>
+        <source>Group digits</source>
+        <translation>Agrupar dígitos</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copiar resultado</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Mayús+C</translation>
+    </message>
 </context>
 <context>
     <name>COrvelDlg</name>

@@ -128,6 +128,22 @@
         <source>Keep history</source>
         <translation>Conserver l&apos;historique</translation>
     </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Ingénieur</translation>
+    </message>
+    <message>
+        <source>Group digits</source>
+        <translation>Grouper les chiffres</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Copier le résultat</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Maj+C</translation>
+    </message>
 </context>
 <context>
     <name>COrvelDlg</name>

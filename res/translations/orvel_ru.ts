@@ -128,6 +128,22 @@
         <source>Keep history</source>
         <translation>Сохранять историю</translation>
     </message>
+    <message>
+        <source>Engineering</source>
+        <translation>Инженерный</translation>
+    </message>
+    <message>
+        <source>Group digits</source>
+        <translation>Группировать разряды</translation>
+    </message>
+    <message>
+        <source>Copy result</source>
+        <translation>Копировать результат</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
 </context>
 <context>
     <name>COrvelDlg</name>

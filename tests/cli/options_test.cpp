@@ -47,6 +47,30 @@ TEST(ParseEvalOptionsTest, ReadsSettingsExpressionsAndHelp) {
     }
 }
 
+TEST(ParseEvalOptionsTest, ReadsTheDisplayOptions) {
+    const struct {
+        std::vector<std::string> args;
+        std::int32_t numberFormat;
+        bool engineering;
+        bool groupDigits;
+    } cases[] = {
+        {{}, Decimal, false, false},
+        {{"--format=engineering"}, Exponent, true, false},
+        {{"--format", "engineering", "--format", "exponent"}, Exponent, false, false},
+        {{"--format=engineering", "--format=hex"}, Hex, false, false},
+        {{"--group", "1"}, Decimal, false, true},
+        {{"--", "--group"}, Decimal, false, false},
+    };
+    for (const auto& [args, numberFormat, engineering, groupDigits] : cases) {
+        EvalOptions options;
+        std::string error;
+        ASSERT_TRUE(ParseEvalOptions(args, options, error)) << ::testing::PrintToString(args) << ": " << error;
+        EXPECT_EQ(options.settings.numberFormat, numberFormat) << ::testing::PrintToString(args);
+        EXPECT_EQ(options.display.engineering, engineering) << ::testing::PrintToString(args);
+        EXPECT_EQ(options.display.groupDigits, groupDigits) << ::testing::PrintToString(args);
+    }
+}
+
 TEST(ParseEvalOptionsTest, ReadsTheVersionRequestAnywhere) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--version"}, {"1+1", "--version"}}) {
         EvalOptions options;

@@ -108,6 +108,11 @@ TEST(OrvelEvalTest, TakesTheSettingsFromItsOptions) {
         {{"--format=hex", "--format", "decimal", "255"}, "255\n"},
         {{"--format=hex", "exp(3)", "log(0)"}, "0x14\n0x80000000\n"},
         {{"--round=2", "--angles=degrees", "--format=exponent", "asin(1)/3"}, "3.000000e+001\n"},
+        {{"--format=engineering", "12345", "0.000123"}, "12.345000e+003\n123.000000e-006\n"},
+        {{"--format", "engineering", "--round", "2", "-12345"}, "-12.35e+003\n"},
+        {{"--format=engineering", "--format=exponent", "12345"}, "1.234500e+004\n"},
+        {{"--group", "1234567891.25", "-1000", "999"}, "1\u202f234\u202f567\u202f891.25\n-1\u202f000\n999\n"},
+        {{"--group", "--format=hex", "1234567"}, "0x12d687\n"},
     };
     for (const auto& [arguments, output] : cases) {
         const ProgramRun run = Eval(arguments);

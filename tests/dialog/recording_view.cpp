@@ -38,6 +38,11 @@ void RecordingView::ShowResult(const ShownResult& shown) {
     hintSelection = shown.hintSelection;
 }
 
+void RecordingView::PutOnClipboard(const std::u16string& text) {
+    calls.push_back("PutOnClipboard");
+    clipboard = text;
+}
+
 void RecordingView::Beep() {
     calls.push_back("Beep");
     ++beeps;

@@ -18,6 +18,7 @@ public:
     void FocusExpressionBox() override;
     void FocusControl(WindowControl control) override;
     void ShowResult(const ShownResult& shown) override;
+    void PutOnClipboard(const std::u16string& text) override;
     void Beep() override;
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     Rect WindowRect() const override { return window; }
@@ -46,6 +47,7 @@ public:
     std::ptrdiff_t caret = 0;
     std::u16string result;
     std::u16string hintSelection;  // what the last result names as the hint's selection
+    std::optional<std::u16string> clipboard;  // what the window last put there
     bool expressionFocused = false;
     // The control with the focus, once the logic has moved it.
     std::optional<WindowControl> focus;

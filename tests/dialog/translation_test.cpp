@@ -44,6 +44,9 @@ std::vector<SourceText> TableTexts() {
                                                    [](char c) { return c >= '0' && c <= '9'; })) {
             texts.push_back({kMenuContext, entry.label});
         }
+        if (!CommandKeyText(entry.commandId).empty()) {
+            texts.push_back({kMenuContext, std::string(CommandKeyText(entry.commandId))});
+        }
     }
     // The window's own texts that it shows or speaks; the links' fallback tooltips, which the About
     // box always replaces, stay English for now.

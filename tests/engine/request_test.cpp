@@ -98,6 +98,14 @@ TEST_F(RunCalculationTest, FollowsTheSettingsOfTheMoment) {
     EXPECT_EQ(Shown("1500"), "1.500000e+003");
 }
 
+// Display steps after the engine's formatting start from the value the text shows.
+TEST_F(RunCalculationTest, KeepsTheValueTheTextShows) {
+    settings.roundingDigits = 0;
+    const CalculationOutcome outcome = Run("24691/2");
+    EXPECT_EQ(outcome.resultText, "12346");
+    EXPECT_EQ(outcome.value, 12345.5);
+}
+
 TEST_F(RunCalculationTest, FailsForSequencesTheCheckerLetsThrough) {
     for (const char* text : {"sin()", "sin(*2)", "cos(/2)+1", "sin(*1/0)"}) {
         const CalculationOutcome outcome = Run(text);

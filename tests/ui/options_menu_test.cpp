@@ -1,6 +1,8 @@
 // The options menu: its items, the radio marks, recalculation, the font dialog, help and About.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -53,8 +55,9 @@ private slots:
             "Round", "  *Auto (29)", "  -", "  0 (30)", "  1 (31)", "  2 (32)", "  3 (33)", "  4 (34)", "  5 (35)",
             "  6 (36)", "  7 (37)", "  8 (38)", "  9 (39)",
             "Angles", "  Degrees (40)", "  *Radians (41)",
-            "Format", "  *Decimal (45)", "  Octal (46)", "  Hex (47)", "  Exponent (48)",
-            "Font... (20)", "-", "Clear history (25)", "*Keep history (26)", "-", "Help Topics (21)", "About... (22)"};
+            "Format", "  *Decimal (45)", "  Octal (46)", "  Hex (47)", "  Exponent (48)", "  Engineering (50)",
+            "Group digits (24)", "Font... (20)", "-", "Copy result\tCtrl+Shift+C (27)", "-", "Clear history (25)",
+            "*Keep history (26)", "-", "Help Topics (21)", "About... (22)"};
         QCOMPARE(Describe(ui.dialog.optionsMenu()), expected);
     }
 
@@ -159,6 +162,54 @@ private slots:
         QCOMPARE(Marks(ui.dialog.optionsMenu()), marks);
         QCOMPARE(ui.resultBox().text(), shown);  // without pressing Result
         QCOMPARE(QApplication::focusWidget(), &ui.expressionBox());
+    }
+
+    // Grouped on screen, plain digits on the clipboard: Ctrl+Shift+C from any control, the result
+    // box's Ctrl+C and its context menu's Copy, and the menu's Copy result.
+    void groupedResultCopiesAsPlainDigits() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        ui.ChooseFromMenu(QStringLiteral("Group digits"));
+        QCOMPARE(Marks(ui.dialog.optionsMenu()),
+                 (QStringList{"Auto (29)", "Radians (41)", "Decimal (45)", "Group digits (24)", "Keep history (26)"}));
+        ui.expressionBox().setText(QStringLiteral("1234567891.25"));
+        QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
+        QCOMPARE(ui.resultBox().text(), QStringLiteral("1\u202f234\u202f567\u202f891.25"));
+        const QString plain = QStringLiteral("1234567891.25");
+        QClipboard& clipboard = *QApplication::clipboard();
+
+        for (QWidget* control : {static_cast<QWidget*>(&ui.expressionBox()), static_cast<QWidget*>(&ui.resultBox()),
+                                 static_cast<QWidget*>(&ui.menuButton())}) {
+            clipboard.setText(QStringLiteral("before"));
+            control->setFocus();
+            QTest::keyClick(control, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(clipboard.text(), plain);
+        }
+        QCOMPARE(ui.expressionBox().text(), plain);  // the keys typed nothing
+
+        clipboard.setText(QStringLiteral("before"));
+        ui.resultBox().setSelection(0, 5);
+        QTest::keyClick(&ui.resultBox(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboard.text(), QStringLiteral("1234"));
+
+        clipboard.setText(QStringLiteral("before"));
+        ui.resultBox().selectAll();
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            const QString keys = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+            for (QAction* item : menu->actions()) {
+                if (item->text().endsWith(keys) || item->objectName() == QStringLiteral("edit-copy")) item->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent atBox(QContextMenuEvent::Keyboard, QPoint(2, 2), ui.resultBox().mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&ui.resultBox(), &atBox);
+        QCOMPARE(clipboard.text(), plain);
+
+        clipboard.setText(QStringLiteral("before"));
+        ui.ChooseFromMenu(QStringLiteral("Copy result\tCtrl+Shift+C"));
+        QCOMPARE(clipboard.text(), plain);
     }
 
     void fontOkSetsBothBoxesAndTheState() {

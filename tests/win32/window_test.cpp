@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
+#include <iterator>
 #include <ostream>
 #include <functional>
 #include <string>
@@ -311,6 +313,67 @@ TEST_F(WindowTest, PasteBeyondTheBoxesBoundIsRefusedWhole) {
     orvel.TypeCharacter(IDC_EXPRESSION, L'1');
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_RESULT_BOX) == L"Too long to paste"; }));
     EXPECT_EQ(orvel.Text(IDC_EXPRESSION), SumOf(kExpressionBoxCapacity));
+}
+
+// Keys as the keyboard types them, into the focused control of the window in front.
+void TypeKeys(std::initializer_list<WORD> down) {
+    std::vector<INPUT> inputs;
+    for (WORD key : down) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+    }
+    for (auto key = std::rbegin(down); key != std::rend(down); ++key) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// Grouped on screen, plain digits on the clipboard: the menu's Copy result, the result box's Copy
+// (Ctrl+C and its context menu's both send it WM_COPY) and Ctrl+Shift+C.
+TEST_F(WindowTest, AGroupedResultIsCopiedAsPlainDigits) {
+    OrvelProcess orvel(program_);
+    orvel.Command(kGroupDigitsCommand);
+    EXPECT_EQ(Compute(orvel, L"1234567891.25"), L"1\u202f234\u202f567\u202f891.25");
+    const std::wstring plain = L"1234567891.25";
+
+    CopyToClipboard(L"before");
+    orvel.Command(kCopyResultCommand);
+    EXPECT_EQ(ClipboardText(), plain);
+
+    HWND box = orvel.Control(IDC_RESULT_BOX);
+    struct Selected {
+        int from;
+        int to;
+        std::wstring copied;
+    };
+    for (const Selected& c : {Selected{0, 5, L"1234"}, Selected{0, -1, plain}, Selected{0, 0, plain}}) {
+        SCOPED_TRACE(c.to);
+        CopyToClipboard(L"before");
+        SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(c.from), static_cast<LPARAM>(c.to));
+        SendMessageW(box, WM_COPY, 0, 0);
+        EXPECT_EQ(ClipboardText(), c.copied);
+    }
+
+    CopyToClipboard(L"before");
+    SetForegroundWindow(orvel.window());
+    ASSERT_TRUE(Eventually([&] { return GetForegroundWindow() == orvel.window(); }));
+    ASSERT_EQ(orvel.Focus(), orvel.Control(IDC_EXPRESSION));
+    TypeKeys({VK_CONTROL, VK_SHIFT, 'C'});
+    EXPECT_TRUE(Eventually([&] { return ClipboardText() == plain; })) << NarrowToUtf8(ClipboardText());
+    // The keys neither typed into the box nor copied its text: a mark typed after them shows that
+    // they have been handled.
+    orvel.TypeCharacter(IDC_EXPRESSION, L'#');
+    ASSERT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION).find(L'#') != std::wstring::npos; }));
+    std::wstring typed = orvel.Text(IDC_EXPRESSION);
+    typed.erase(typed.find(L'#'), 1);
+    EXPECT_EQ(typed, plain);
+    EXPECT_EQ(ClipboardText(), plain);
 }
 
 TEST_F(WindowTest, BoxesAndWindowFitALargeFont) {
