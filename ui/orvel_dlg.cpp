@@ -52,11 +52,11 @@ void ScrollCaretIntoView(QLineEdit& box) {
     for (int paint = 0; paint < 2; ++paint) box.render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
 }
 
-// The Copy item of a line edit's standard context menu: named "edit-copy" in later Qt versions,
-// and in every version followed by the Copy keys after a tab when the menu shows keys.
-QAction* StandardCopyItem(const QMenu& menu) {
-    if (auto* named = menu.findChild<QAction*>(QStringLiteral("edit-copy"))) return named;
-    const QString keys = QLatin1Char('\t') + QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+// An item of a line edit's standard context menu: named ("edit-copy", "edit-paste") in later Qt
+// versions, and in every version followed by its keys after a tab when the menu shows keys.
+QAction* StandardItem(const QMenu& menu, const QString& name, QKeySequence::StandardKey key) {
+    if (auto* named = menu.findChild<QAction*>(name)) return named;
+    const QString keys = QLatin1Char('\t') + QKeySequence(key).toString(QKeySequence::NativeText);
     for (QAction* item : menu.actions()) {
         if (item->text().endsWith(keys)) return item;
     }
@@ -162,7 +162,7 @@ bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
     // The box's context menu, with its Paste keeping the text as the window's rule has it.
     if (watched == ui_->expressionBox && event->type() == QEvent::ContextMenu) {
         const std::unique_ptr<QMenu> menu(ui_->expressionBox->createStandardContextMenu());
-        if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        if (QAction* paste = StandardItem(*menu, QStringLiteral("edit-paste"), QKeySequence::Paste)) {
             disconnect(paste, &QAction::triggered, ui_->expressionBox, nullptr);
             connect(paste, &QAction::triggered, this, &COrvelDlg::OnPasteIntoExpression);
         }
@@ -172,7 +172,7 @@ bool COrvelDlg::eventFilter(QObject* watched, QEvent* event) {
     // The result box's Copy gives plain digits, and the whole result when nothing is selected.
     if (watched == ui_->resultBox && event->type() == QEvent::ContextMenu) {
         const std::unique_ptr<QMenu> menu(ui_->resultBox->createStandardContextMenu());
-        if (QAction* copy = StandardCopyItem(*menu)) {
+        if (QAction* copy = StandardItem(*menu, QStringLiteral("edit-copy"), QKeySequence::Copy)) {
             disconnect(copy, &QAction::triggered, ui_->resultBox, nullptr);
             connect(copy, &QAction::triggered, this, &COrvelDlg::OnCopyFromResult);
             copy->setEnabled(!ui_->resultBox->text().isEmpty());

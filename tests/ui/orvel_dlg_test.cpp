@@ -3,9 +3,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFontInfo>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 
@@ -309,6 +312,25 @@ private slots:
         QCOMPARE(ui.expressionBox().text(), kept);
         QTest::keyClick(&ui.expressionBox(), Qt::Key_Return);
         QCOMPARE(ui.resultBox().text(), shown);
+    }
+
+    // The box's context menu pastes by the same rule as Ctrl+V.
+    void contextMenuPasteKeepsTheTextAsItReads() {
+        DialogUnderTest ui(StateFile());
+        QVERIFY(ui.shown);
+        QApplication::clipboard()->setText(QStringLiteral(" 2\u00a0000\u00d73\u22121\n"));
+        QTimer::singleShot(0, [] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            const QString keys = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            for (QAction* item : menu->actions()) {
+                if (item->text().endsWith(keys) || item->objectName() == QStringLiteral("edit-paste")) item->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent atBox(QContextMenuEvent::Keyboard, QPoint(2, 2), ui.expressionBox().mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(&ui.expressionBox(), &atBox);
+        QCOMPARE(ui.expressionBox().text(), QStringLiteral("2 000*3-1"));
     }
 
     // Up to its bound the box takes a paste whole, beside what it keeps of its text, and computes
