@@ -45,9 +45,9 @@ check_parts() {
   mkdir -p "$parts_pictures/$1"
   check_pin_parts "$1" "$parts_pictures/$1"
   check_menu_parts "$1" "$parts_pictures/$1" --boxed
-  # The font dialog's two check boxes, Strikeout and Underline.
+  # The font dialog's two check boxes, Strikeout and Underline; "Font..." is the fifth item.
   open_options_menu
-  xdotool key --delay 100 Down Down Down Down Return
+  xdotool key --delay 100 Down Down Down Down Down Return
   wait_for "the font dialog" font_dialog
   steady_picture "$(font_dialog)" "$parts_pictures/$1/font-dialog.png"
   expect_parts "the $1 font dialog's check boxes" boxes "$parts_pictures/$1/font-dialog.png" 2

@@ -127,7 +127,7 @@ check_menu_parts() {
   shift 2
   open_options_menu
   steady_picture "$menu" "$dir/menu-kept.png"
-  expect_parts "the $what menu's separators" separators "$dir/menu-kept.png" 2
+  expect_parts "the $what menu's separators" separators "$dir/menu-kept.png" 3
   menu_keys Up Up Up Return
   open_options_menu
   steady_picture "$menu" "$dir/menu-not-kept.png"
