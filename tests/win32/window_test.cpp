@@ -451,7 +451,8 @@ TEST_F(WindowTest, TypingGoesOnInTheExpressionBoxAfterEveryMenuItem) {
     struct Item {
         const char* name;
         std::vector<WPARAM> keys;  // in the open menu
-        const wchar_t* box;        // the caption of the box the item opens, closed with Cancel
+        const wchar_t* box;        // the caption of the box the item opens, closed with Cancel; ""
+                                   // for a message box, closed with OK
     };
     const auto down = [](int times, std::vector<WPARAM> then) {
         std::vector<WPARAM> keys(static_cast<std::size_t>(times), VK_DOWN);
@@ -463,11 +464,14 @@ TEST_F(WindowTest, TypingGoesOnInTheExpressionBoxAfterEveryMenuItem) {
         {"Round Auto", down(1, {VK_RIGHT, VK_RETURN}), nullptr},
         {"Angles Degrees", down(2, {VK_RIGHT, VK_RETURN}), nullptr},
         {"Format Decimal", down(3, {VK_RIGHT, VK_RETURN}), nullptr},
-        {"Font...", down(4, {VK_RETURN}), L"Font"},
-        {"Clear history", down(5, {VK_RETURN}), nullptr},
-        {"Keep history", down(6, {VK_RETURN}), nullptr},
-        {"Help Topics", down(7, {VK_RETURN}), nullptr},
-        {"About...", down(8, {VK_RETURN}), L"About Orvel"},
+        {"Group digits", down(4, {VK_RETURN}), nullptr},
+        {"Font...", down(5, {VK_RETURN}), L"Font"},
+        {"Copy result", down(6, {VK_RETURN}), nullptr},
+        {"Clear history", down(7, {VK_RETURN}), nullptr},
+        {"Keep history", down(8, {VK_RETURN}), nullptr},
+        // The shell's opener is off in these runs: the window names the help page in a message box.
+        {"Help Topics", down(9, {VK_RETURN}), L""},
+        {"About...", down(10, {VK_RETURN}), L"About Orvel"},
     };
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
@@ -480,10 +484,10 @@ TEST_F(WindowTest, TypingGoesOnInTheExpressionBoxAfterEveryMenuItem) {
         if (item.box) {
             HWND box = nullptr;
             ASSERT_TRUE(Eventually([&] {
-                box = FindWindowW(L"#32770", item.box);
+                box = *item.box ? FindWindowW(L"#32770", item.box) : OwnedWindow(orvel.window());
                 return box && IsWindowVisible(box);
             }));
-            PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+            PostMessageW(box, WM_COMMAND, MAKEWPARAM(*item.box ? IDCANCEL : IDOK, BN_CLICKED), 0);
             ASSERT_TRUE(Eventually([&] { return !IsWindow(box); }));
         }
         ASSERT_TRUE(Eventually([&] { return !IsWindowVisible(menu); }));
