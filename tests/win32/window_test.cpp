@@ -485,7 +485,9 @@ TEST_F(WindowTest, TypingGoesOnInTheExpressionBoxAfterEveryMenuItem) {
             HWND box = nullptr;
             ASSERT_TRUE(Eventually([&] {
                 box = *item.box ? FindWindowW(L"#32770", item.box) : OwnedWindow(orvel.window());
-                return box && IsWindowVisible(box);
+                wchar_t type[16] = L"";
+                // The closing menu may still be an owned window for a moment.
+                return box && IsWindowVisible(box) && GetClassNameW(box, type, 16) && std::wstring(type) == L"#32770";
             }));
             PostMessageW(box, WM_COMMAND, MAKEWPARAM(*item.box ? IDCANCEL : IDOK, BN_CLICKED), 0);
             ASSERT_TRUE(Eventually([&] { return !IsWindow(box); }));
