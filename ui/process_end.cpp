@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-// Defined only where LeakSanitizer runs; its check at the end of the process would be skipped.
+// Defined only where LeakSanitizer runs.
 extern "C" __attribute__((weak)) void __lsan_do_leak_check();
 
 namespace orvel {
@@ -17,7 +17,9 @@ void EndProcessOnceClosed() {
     // the process a second and more after its window had gone, and left nothing the server and
     // the bus do not free themselves when it ends.
     if (QGuiApplication::clipboard()->ownsClipboard()) return;
-    if (__lsan_do_leak_check) __lsan_do_leak_check();
+    // Under LeakSanitizer what Qt's ending frees would read as leaks, and its check of everything
+    // else needs that ending: such a build ends the usual way.
+    if (__lsan_do_leak_check) return;
     std::fflush(nullptr);
     std::_Exit(0);
 }
