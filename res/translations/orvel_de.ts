@@ -5,19 +5,19 @@
     <name>Messages</name>
     <message>
         <source>Enter expression    </source>
-        <translation>Ausdruck eingeben   </translation>
+        <translation>Ausdruck eingeben    </translation>
     </message>
     <message>
         <source>Paste number here   </source>
-        <translation>Zahl hier einfügen  </translation>
+        <translation>Zahl fehlt   </translation>
     </message>
     <message>
         <source>Paste operator here </source>
-        <translation>Operator hier einfügen </translation>
+        <translation>Operator fehlt </translation>
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Zusammen '%s'  </translation>
+        <translation> Ungültige Folge „%s“  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -29,23 +29,23 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Unbekanntes Zeichen '%s'</translation>
+        <translation>Unbekanntes Zeichen „%s“</translation>
     </message>
     <message>
         <source>Missing '('</source>
-        <translation>'(' fehlt</translation>
+        <translation>„(“ fehlt</translation>
     </message>
     <message>
         <source>Missing ')'</source>
-        <translation>')' fehlt</translation>
+        <translation>„)“ fehlt</translation>
     </message>
     <message>
         <source>Missing '(' and ')'</source>
-        <translation>'(' und ')' fehlen</translation>
+        <translation>„(“ und „)“ fehlen</translation>
     </message>
     <message>
         <source>Division to the zero!</source>
-        <translation>Division durch null!</translation>
+        <translation>Division durch Null!</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Font...</source>
-        <translation>Schrift...</translation>
+        <translation>Schriftart...</translation>
     </message>
     <message>
         <source>Help Topics</source>
@@ -223,6 +223,44 @@ Ohne jegliche Gewährleistung.</translation>
     <message>
         <source>Go to the home page</source>
         <translation>Zur Website</translation>
+    </message>
+    <message>
+        <source>Orvel ver. %s</source>
+        <translation>Orvel, Version %s</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Taschenrechner</translation>
+    </message>
+    <message>
+        <source>Small calculator for typed expressions</source>
+        <translation>Kleiner Rechner für eingetippte Ausdrücke</translation>
+    </message>
+    <message>
+        <source>calculator;math;arithmetic;expression;formula;</source>
+        <translation>Taschenrechner;Rechner;Mathematik;Rechnen;Arithmetik;Ausdruck;Formel;calculator;</translation>
+    </message>
+    <message>
+        <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
+        <translation>Orvel ist ein kleiner, schneller Desktop-Rechner für eingetippte Ausdrücke. Geben Sie einen Ausdruck wie 2*(3+4)^2 ein, drücken Sie die Eingabetaste und lesen Sie den Wert ab. Ist ein Ausdruck fehlerhaft, sagt Orvel in wenigen Worten, was fehlt, und markiert die fehlerhafte Stelle, sodass die Korrektur sofort eingetippt werden kann.</translation>
+    </message>
+    <message>
+        <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
+        <translation>Er kennt die vier Grundrechenarten, Prozent, Potenzen, Wurzeln und Klammern, fünfzehn Funktionen wie sin, log und abs sowie vierzehn benannte Konstanten wie pi und e. Winkel werden in Grad oder im Bogenmaß angegeben; Ergebnisse werden automatisch oder auf eine feste Stellenzahl gerundet und dezimal, oktal, hexadezimal oder in Exponentialdarstellung geschrieben. Das kleine Fenster kann über allen anderen bleiben.</translation>
+    </message>
+    <message>
+        <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
+        <translation>Der Befehl orvel-eval rechnet mit derselben Rechenlogik im Terminal oder in einem Skript.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Calculator for typed expressions</source>
+        <translation>Rechner für eingetippte Ausdrücke</translation>
     </message>
 </context>
 </TS>
