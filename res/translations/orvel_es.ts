@@ -5,19 +5,19 @@
     <name>Messages</name>
     <message>
         <source>Enter expression    </source>
-        <translation>Escriba una expresión </translation>
+        <translation>Escriba una expresión    </translation>
     </message>
     <message>
         <source>Paste number here   </source>
-        <translation>Inserte un número aquí </translation>
+        <translation>Falta un número   </translation>
     </message>
     <message>
         <source>Paste operator here </source>
-        <translation>Inserte un operador aquí </translation>
+        <translation>Falta un operador </translation>
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Juntos '%s'  </translation>
+        <translation> Secuencia «%s» no válida  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Símbolo desconocido '%s'</translation>
+        <translation>Símbolo desconocido «%s»</translation>
     </message>
     <message>
         <source>Missing '('</source>
-        <translation>Falta '('</translation>
+        <translation>Falta «(»</translation>
     </message>
     <message>
         <source>Missing ')'</source>
-        <translation>Falta ')'</translation>
+        <translation>Falta «)»</translation>
     </message>
     <message>
         <source>Missing '(' and ')'</source>
-        <translation>Faltan '(' y ')'</translation>
+        <translation>Faltan «(» y «)»</translation>
     </message>
     <message>
         <source>Division to the zero!</source>
@@ -223,6 +223,44 @@ Se ofrece tal cual, sin garantía.</translation>
     <message>
         <source>Go to the home page</source>
         <translation>Ir al sitio web</translation>
+    </message>
+    <message>
+        <source>Orvel ver. %s</source>
+        <translation>Orvel, versión %s</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Calculadora</translation>
+    </message>
+    <message>
+        <source>Small calculator for typed expressions</source>
+        <translation>Pequeña calculadora para expresiones escritas</translation>
+    </message>
+    <message>
+        <source>calculator;math;arithmetic;expression;formula;</source>
+        <translation>calculadora;matemáticas;aritmética;cálculo;cuentas;expresión;fórmula;calculator;</translation>
+    </message>
+    <message>
+        <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
+        <translation>Orvel es una calculadora de escritorio pequeña y rápida para expresiones escritas con el teclado. Escriba una expresión como 2*(3+4)^2, pulse Intro y lea el valor. Cuando una expresión tiene un error, Orvel dice en pocas palabras qué falta y selecciona el lugar del error, para que la corrección pueda escribirse enseguida.</translation>
+    </message>
+    <message>
+        <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
+        <translation>Conoce las cuatro operaciones básicas, el porcentaje, las potencias, las raíces y los paréntesis, quince funciones como sin, log y abs, y catorce constantes con nombre como pi y e. Los ángulos se expresan en grados o radianes; los resultados se redondean automáticamente o a un número fijo de cifras y se escriben en forma decimal, octal, hexadecimal o exponencial. La pequeña ventana puede quedarse por encima de todas las demás.</translation>
+    </message>
+    <message>
+        <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
+        <translation>La orden orvel-eval usa el mismo motor de cálculo desde una terminal o un script.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Calculator for typed expressions</source>
+        <translation>Calculadora para expresiones escritas</translation>
     </message>
 </context>
 </TS>
