@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>History not kept</source>
-        <translation>Histórico não mantido</translation>
+        <translation>Histórico não será salvo</translation>
     </message>
     <message>
         <source>Top / No-top toggle</source>
