@@ -171,14 +171,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "Orvel|No program could open the help page. Open it in a web browser:\n" + kHelpPath},
         LanguageHints{"xx", u"Paste number here   ", u"Unknown symbol '$'", "Attention|Division to the zero!",
                       "Orvel|No program could open the help page. Open it in a web browser:\n" + kHelpPath},
-        LanguageHints{"de", u"Zahl hier einfügen  ", u"Unbekanntes Zeichen '$'", "Achtung|Division durch null!",
+        LanguageHints{"de", u"Zahl fehlt   ", u"Unbekanntes Zeichen „$“", "Achtung|Division durch Null!",
                       "Orvel|Die Hilfeseite konnte nicht geöffnet werden. Öffnen Sie sie in einem Webbrowser:\n" +
                           kHelpPath},
-        LanguageHints{"fr", u"Insérez un nombre ici ", u"Symbole inconnu '$'", "Attention|Division par zéro\u00a0!",
-                      "Orvel|Aucun programme n'a pu ouvrir la page d'aide. Ouvrez-la dans un navigateur "
+        LanguageHints{"fr", u"Nombre manquant   ", u"Symbole inconnu «\u00a0$\u00a0»", "Attention|Division par zéro\u00a0!",
+                      "Orvel|Aucun programme n’a pu ouvrir la page d’aide. Ouvrez-la dans un navigateur "
                       "web\u00a0:\n" +
                           kHelpPath},
-        LanguageHints{"es", u"Inserte un número aquí ", u"Símbolo desconocido '$'", "Atención|¡División entre cero!",
+        LanguageHints{"es", u"Falta un número   ", u"Símbolo desconocido «$»", "Atención|¡División entre cero!",
                       "Orvel|Ningún programa pudo abrir la página de ayuda. Ábrala en un navegador web:\n" + kHelpPath},
         LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!",
                       "Orvel|Не удалось открыть страницу справки. Откройте её в веб-браузере:\n" + kHelpPath}),

@@ -31,10 +31,10 @@ struct LanguageTexts {
 
 const LanguageTexts kLanguages[] = {
     {"en", "Paste number here   ", "Result", "&Menu", "Round", "About Orvel", "OK", "Contact Form:", ", %s selected"},
-    {"de", "Zahl hier einfügen  ", "Ergebnis", "&Menü", "Runden", "Über Orvel", "OK", "Kontakt:", ", %s ausgewählt"},
-    {"fr", "Insérez un nombre ici ", "Résultat", "&Menu", "Arrondi", "À propos d'Orvel", "OK", "Contact :",
+    {"de", "Zahl fehlt   ", "Ergebnis", "&Menü", "Runden", "Über Orvel", "OK", "Kontakt:", ", %s ausgewählt"},
+    {"fr", "Nombre manquant   ", "Résultat", "&Menu", "Arrondi", "À propos d’Orvel", "OK", "Contact\u00a0:",
      ", %s sélectionné"},
-    {"es", "Inserte un número aquí ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:",
+    {"es", "Falta un número   ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:",
      ", %s seleccionado"},
     {"ru", "Вставьте число сюда ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Связь:",
      ", выделено: %s"},

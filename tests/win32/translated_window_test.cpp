@@ -27,9 +27,9 @@ struct LanguageTexts {
 
 const LanguageTexts kLanguages[] = {
     {"en", L"Paste number here   ", L"Result", L"&Menu"},
-    {"de", L"Zahl hier einfügen  ", L"Ergebnis", L"&Menü"},
-    {"fr", L"Insérez un nombre ici ", L"Résultat", L"&Menu"},
-    {"es", L"Inserte un número aquí ", L"Resultado", L"&Menú"},
+    {"de", L"Zahl fehlt   ", L"Ergebnis", L"&Menü"},
+    {"fr", L"Nombre manquant   ", L"Résultat", L"&Menu"},
+    {"es", L"Falta un número   ", L"Resultado", L"&Menú"},
     {"ru", L"Вставьте число сюда ", L"Результат", L"&Меню"},
 };
 
