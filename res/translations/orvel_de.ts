@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Ungültige Folge „%s“  </translation>
+        <translation> „%s“ nacheinander  </translation>
     </message>
     <message>
         <source>Unknown function</source>
