@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Suite « %s » invalide  </translation>
+        <translation> « %s » consécutifs  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Encountered an improper argument.</source>
-        <translation>Argument incorrect rencontré.</translation>
+        <translation>Un argument non valide a été rencontré.</translation>
     </message>
     <message>
         <source>No program could open the help page. Open it in a web browser:
@@ -213,7 +213,7 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 les développeurs d’Orvel.
+        <translation>Copyright (C) 2024 les auteurs d’Orvel.
 Fourni tel quel, sans aucune garantie.</translation>
     </message>
     <message>
