@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Secuencia «%s» no válida  </translation>
+        <translation> Signos «%s» seguidos  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -218,7 +218,7 @@ Se ofrece tal cual, sin garantía.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
-        <translation>Escribir al soporte</translation>
+        <translation>Enviar un correo al soporte</translation>
     </message>
     <message>
         <source>Go to the home page</source>
