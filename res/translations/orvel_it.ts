@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Sequenza «%s» non valida  </translation>
+        <translation> Segni «%s» consecutivi  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 gli sviluppatori di Orvel.
+        <translation>Copyright (C) 2024 gli autori di Orvel.
 Fornito così com’è, senza alcuna garanzia.</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ Fornito così com’è, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel è una calcolatrice da scrivania piccola e veloce per espressioni digitate. Digita un’espressione come 2*(3+4)^2, premi Invio e leggi il valore. Quando un’espressione contiene un errore, Orvel dice in poche parole che cosa manca e seleziona il punto errato, così la correzione si può digitare subito.</translation>
+        <translation>Orvel è una calcolatrice desktop piccola e veloce per espressioni digitate. Digita un’espressione come 2*(3+4)^2, premi Invio e leggi il valore. Quando un’espressione contiene un errore, Orvel dice in poche parole che cosa manca e seleziona il punto errato, così la correzione si può digitare subito.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
@@ -253,7 +253,7 @@ Fornito così com’è, senza alcuna garanzia.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
-        <translation>Il comando orvel-eval usa lo stesso motore da un terminale o da uno script.</translation>
+        <translation>Il comando orvel-eval usa lo stesso motore di calcolo da un terminale o da uno script.</translation>
     </message>
 </context>
 <context>
