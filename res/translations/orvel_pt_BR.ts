@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Sequência “%s” inválida  </translation>
+        <translation> Sinais “%s” seguidos  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -213,8 +213,8 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 os desenvolvedores do Orvel.
-Fornecido como está, sem nenhuma garantia.</translation>
+        <translation>Copyright (C) 2024 os autores do Orvel.
+Fornecido como está, sem garantia.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
@@ -249,11 +249,11 @@ Fornecido como está, sem nenhuma garantia.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
-        <translation>Ele conhece as quatro operações básicas, porcentagem, potências, raízes e parênteses, quinze funções como sin, log e abs e quatorze constantes com nome como pi e e. Os ângulos são tomados em graus ou radianos; os resultados são arredondados automaticamente ou para um número fixo de dígitos e escritos na forma decimal, octal, hexadecimal ou exponencial. A pequena janela pode ficar acima de todas as outras.</translation>
+        <translation>Ele conhece as quatro operações básicas, porcentagem, potências, raízes e parênteses, quinze funções como sin, log e abs e quatorze constantes com nome como pi e e. Os ângulos são dados em graus ou radianos; os resultados são arredondados automaticamente ou para um número fixo de dígitos e escritos na forma decimal, octal, hexadecimal ou exponencial. A pequena janela pode ficar acima de todas as outras.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
-        <translation>O comando orvel-eval executa o mesmo mecanismo a partir de um terminal ou de um script.</translation>
+        <translation>O comando orvel-eval executa o mesmo mecanismo de cálculo a partir de um terminal ou de um script.</translation>
     </message>
 </context>
 <context>
