@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Ongeldige reeks “%s”  </translation>
+        <translation> Tekens “%s” na elkaar  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -213,12 +213,12 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 de ontwikkelaars van Orvel.
-Geleverd zoals het is, zonder enige garantie.</translation>
+        <translation>Copyright (C) 2024 de Orvel-ontwikkelaars.
+Geleverd zoals het is, zonder garantie.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
-        <translation>E-mail naar ondersteuning</translation>
+        <translation>E-mail sturen naar support</translation>
     </message>
     <message>
         <source>Go to the home page</source>
@@ -245,11 +245,11 @@ Geleverd zoals het is, zonder enige garantie.</translation>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel is een kleine, snelle rekenmachine voor de desktop, voor getypte expressies. Typ een expressie zoals 2*(3+4)^2, druk op Enter en lees de waarde af. Als een expressie een fout bevat, zegt Orvel in een paar woorden wat er ontbreekt en selecteert het de foute plek, zodat de verbetering meteen getypt kan worden.</translation>
+        <translation>Orvel is een kleine, snelle desktoprekenmachine voor getypte expressies. Typ een expressie zoals 2*(3+4)^2, druk op Enter en lees de waarde af. Als een expressie een fout bevat, zegt Orvel in een paar woorden wat er ontbreekt en selecteert het de foute plek, zodat de correctie meteen getypt kan worden.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
-        <translation>Het kent de vier hoofdbewerkingen, procenten, machten, wortels en haakjes, vijftien functies zoals sin, log en abs, en veertien constanten met een naam zoals pi en e. Hoeken worden in graden of radialen genomen; resultaten worden automatisch of op een vast aantal cijfers afgerond en decimaal, octaal, hexadecimaal of in exponentnotatie geschreven. Het kleine venster kan boven alle andere blijven.</translation>
+        <translation>Het kent de vier hoofdbewerkingen, procenten, machten, wortels en haakjes, vijftien functies zoals sin, log en abs, en veertien constanten met een naam zoals pi en e. Hoeken worden in graden of radialen opgegeven; resultaten worden automatisch of op een vast aantal cijfers afgerond en decimaal, octaal, hexadecimaal of in exponentnotatie geschreven. Het kleine venster kan boven alle andere blijven.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
