@@ -213,7 +213,7 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 de Orvel-ontwikkelaars.
+        <translation>Copyright (C) 2024 de makers van Orvel.
 Geleverd zoals het is, zonder garantie.</translation>
     </message>
     <message>
