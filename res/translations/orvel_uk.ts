@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Too long to paste</source>
-        <translation>Надто довга вставка</translation>
+        <translation>Надто довгий текст</translation>
     </message>
     <message>
         <source>History not kept</source>
@@ -214,7 +214,7 @@
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
         <translation>Copyright (C) 2024 розробники Orvel.
-Надається як є, без жодних гарантій.</translation>
+Надається «як є», без жодних гарантій.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
@@ -245,7 +245,7 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel — невеликий швидкий калькулятор для набраних виразів. Наберіть вираз, наприклад 2*(3+4)^2, натисніть Enter і прочитайте значення. Якщо у виразі є помилка, Orvel кількома словами каже, чого бракує, і виділяє хибне місце, тож виправлення можна набрати одразу.</translation>
+        <translation>Orvel — невеликий швидкий калькулятор для набраних виразів. Наберіть вираз, наприклад 2*(3+4)^2, натисніть Enter і отримайте значення. Якщо у виразі є помилка, Orvel кількома словами каже, чого бракує, і виділяє хибне місце, тож виправлення можна набрати одразу.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
