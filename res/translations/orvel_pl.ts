@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Nieznany symbol „%s”</translation>
+        <translation>Nieznany znak „%s”</translation>
     </message>
     <message>
         <source>Missing '('</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Encountered an improper argument.</source>
-        <translation>Napotkano niepoprawny argument.</translation>
+        <translation>Napotkano nieprawidłowy argument.</translation>
     </message>
     <message>
         <source>No program could open the help page. Open it in a web browser:
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Too long to paste</source>
-        <translation>Za długie do wklejenia</translation>
+        <translation>Tekst za długi do wklejenia</translation>
     </message>
     <message>
         <source>History not kept</source>
@@ -245,7 +245,7 @@ Dostarczany w obecnej postaci, bez żadnej gwarancji.</translation>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel to mały, szybki kalkulator na pulpit do wpisywanych wyrażeń. Wpisz wyrażenie, np. 2*(3+4)^2, naciśnij Enter i odczytaj wartość. Gdy wyrażenie jest błędne, Orvel w kilku słowach mówi, czego brakuje, i zaznacza błędne miejsce, więc poprawkę można od razu wpisać.</translation>
+        <translation>Orvel to mały, szybki kalkulator na pulpit do wpisywanych wyrażeń. Wpisz wyrażenie, np. 2*(3+4)^2, naciśnij Enter i odczytaj wartość. Gdy wyrażenie jest błędne, Orvel w kilku słowach podaje, czego brakuje, i zaznacza błędne miejsce, więc poprawkę można od razu wpisać.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
