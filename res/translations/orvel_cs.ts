@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Neznámý symbol „%s“</translation>
+        <translation>Neznámý znak „%s“</translation>
     </message>
     <message>
         <source>Missing '('</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Too long to paste</source>
-        <translation>Příliš dlouhé pro vložení</translation>
+        <translation>Příliš dlouhý text k vložení</translation>
     </message>
     <message>
         <source>History not kept</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 vývojáři Orvel.
+        <translation>Copyright (C) 2024 vývojáři aplikace Orvel.
 Poskytováno tak, jak je, bez jakékoli záruky.</translation>
     </message>
     <message>
@@ -245,7 +245,7 @@ Poskytováno tak, jak je, bez jakékoli záruky.</translation>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel je malá, rychlá kalkulačka pro zapisované výrazy. Napište výraz, například 2*(3+4)^2, stiskněte Enter a přečtěte si hodnotu. Když je výraz chybný, Orvel několika slovy řekne, co chybí, a vybere chybné místo, takže opravu lze hned napsat.</translation>
+        <translation>Orvel je malá, rychlá kalkulačka pro zapisované výrazy. Napište výraz, například 2*(3+4)^2, stiskněte Enter a přečtěte si hodnotu. Když je výraz chybný, Orvel několika slovy řekne, co chybí, a označí chybné místo, takže opravu lze hned napsat.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
