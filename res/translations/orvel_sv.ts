@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Okänd symbol ”%s”</translation>
+        <translation>Okänt tecken ”%s”</translation>
     </message>
     <message>
         <source>Missing '('</source>
@@ -249,7 +249,7 @@ Tillhandahålls i befintligt skick, utan någon garanti.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
-        <translation>Den kan de fyra räknesätten, procent, potenser, rötter och parenteser, femton funktioner som sin, log och abs och fjorton namngivna konstanter som pi och e. Vinklar anges i grader eller radianer; resultaten avrundas automatiskt eller till ett fast antal siffror och skrivs i decimal, oktal, hexadecimal eller exponentiell form. Det lilla fönstret kan ligga ovanför alla andra.</translation>
+        <translation>Den kan de fyra räknesätten, procent, potenser, rötter och parenteser, femton funktioner som sin, log och abs, och fjorton namngivna konstanter som pi och e. Vinklar anges i grader eller radianer; resultaten avrundas automatiskt eller till ett fast antal siffror och skrivs i decimal, oktal, hexadecimal eller exponentiell form. Det lilla fönstret kan ligga över alla andra fönster.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
