@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Bilinmeyen simge “%s”</translation>
+        <translation>Bilinmeyen karakter “%s”</translation>
     </message>
     <message>
         <source>Missing '('</source>
