@@ -214,7 +214,7 @@
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
         <translation>Copyright (C) 2024 разработчики Orvel.
-Предоставляется «как есть», без каких-либо гарантий.</translation>
+Поставляется «как есть», без гарантий.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>

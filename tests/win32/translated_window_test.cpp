@@ -30,7 +30,7 @@ const LanguageTexts kLanguages[] = {
     {"de", L"Zahl hier einfügen  ", L"Ergebnis", L"&Menü"},
     {"fr", L"Insérez un nombre ici ", L"Résultat", L"&Menu"},
     {"es", L"Inserte un número aquí ", L"Resultado", L"&Menú"},
-    {"ru", L"Вставьте число сюда ", L"Результат", L"&Меню"},
+    {"ru", L"Не хватает числа   ", L"Результат", L"&Меню"},
 };
 
 const LanguageTexts& Expected() {
