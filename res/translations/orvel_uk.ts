@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Contact Form:</source>
-        <translation>Зворотний зв’язок:</translation>
+        <translation>Контакти:</translation>
     </message>
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
