@@ -208,13 +208,13 @@
     </message>
     <message>
         <source>Contact Form:</source>
-        <translation>Formularz kontaktowy:</translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
         <translation>Copyright (C) 2024 twórcy programu Orvel.
-Dostarczany w obecnej postaci, bez żadnej gwarancji.</translation>
+Dostarczany bez żadnej gwarancji.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
