@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Home page:</source>
-        <translation>Domovská stránka:</translation>
+        <translation>Webové stránky:</translation>
     </message>
     <message>
         <source>Contact Form:</source>
-        <translation>Kontaktní formulář:</translation>
+        <translation>Kontakt:</translation>
     </message>
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
