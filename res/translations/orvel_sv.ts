@@ -214,7 +214,7 @@
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
         <translation>Copyright (C) 2024 utvecklarna av Orvel.
-Tillhandahålls i befintligt skick, utan någon garanti.</translation>
+Levereras i befintligt skick, utan garanti.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
