@@ -5,19 +5,19 @@
     <name>Messages</name>
     <message>
         <source>Enter expression    </source>
-        <translation>Введите выражение   </translation>
+        <translation>Введите выражение    </translation>
     </message>
     <message>
         <source>Paste number here   </source>
-        <translation>Вставьте число сюда </translation>
+        <translation>Не хватает числа   </translation>
     </message>
     <message>
         <source>Paste operator here </source>
-        <translation>Вставьте знак операции </translation>
+        <translation>Не хватает оператора </translation>
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> Рядом '%s'  </translation>
+        <translation> Знаки «%s» подряд  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -29,19 +29,19 @@
     </message>
     <message>
         <source>Unknown symbol '%s'</source>
-        <translation>Неизвестный символ '%s'</translation>
+        <translation>Неизвестный символ «%s»</translation>
     </message>
     <message>
         <source>Missing '('</source>
-        <translation>Не хватает '('</translation>
+        <translation>Не хватает «(»</translation>
     </message>
     <message>
         <source>Missing ')'</source>
-        <translation>Не хватает ')'</translation>
+        <translation>Не хватает «)»</translation>
     </message>
     <message>
         <source>Missing '(' and ')'</source>
-        <translation>Не хватает '(' и ')'</translation>
+        <translation>Не хватает «(» и «)»</translation>
     </message>
     <message>
         <source>Division to the zero!</source>
@@ -58,7 +58,7 @@
     <message>
         <source>No program could open the help page. Open it in a web browser:
 %s</source>
-        <translation>Не удалось открыть страницу справки. Откройте её в веб-браузере:
+        <translation>Ни одна программа не смогла открыть страницу справки. Откройте её в браузере:
 %s</translation>
     </message>
     <message>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Too long to paste</source>
-        <translation>Слишком длинная вставка</translation>
+        <translation>Слишком длинный текст</translation>
     </message>
     <message>
         <source>History not kept</source>
@@ -208,13 +208,13 @@
     </message>
     <message>
         <source>Contact Form:</source>
-        <translation>Связь:</translation>
+        <translation>Обратная связь:</translation>
     </message>
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
         <translation>Copyright (C) 2024 разработчики Orvel.
-Без каких-либо гарантий.</translation>
+Поставляется «как есть», без гарантий.</translation>
     </message>
     <message>
         <source>Send e-mail to support</source>
@@ -223,6 +223,44 @@ Provided as is, without any warranty.</source>
     <message>
         <source>Go to the home page</source>
         <translation>Перейти на сайт</translation>
+    </message>
+    <message>
+        <source>Orvel ver. %s</source>
+        <translation>Orvel, версия %s</translation>
+    </message>
+</context>
+<context>
+    <name>Desktop</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Калькулятор</translation>
+    </message>
+    <message>
+        <source>Small calculator for typed expressions</source>
+        <translation>Небольшой калькулятор для набираемых выражений</translation>
+    </message>
+    <message>
+        <source>calculator;math;arithmetic;expression;formula;</source>
+        <translation>калькулятор;математика;арифметика;выражение;формула;вычисления;calculator;</translation>
+    </message>
+    <message>
+        <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
+        <translation>Orvel — небольшой быстрый калькулятор для набираемых выражений. Наберите выражение, например 2*(3+4)^2, нажмите Enter и получите значение. Если в выражении есть ошибка, Orvel в нескольких словах сообщает, чего не хватает, и выделяет ошибочное место, чтобы исправление можно было сразу набрать.</translation>
+    </message>
+    <message>
+        <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
+        <translation>Он знает четыре арифметических действия, проценты, степени, корни и скобки, пятнадцать функций, например sin, log и abs, и четырнадцать именованных констант, например pi и e. Углы задаются в градусах или радианах; результаты округляются автоматически или до заданного числа знаков и записываются в десятичной, восьмеричной, шестнадцатеричной или экспоненциальной форме. Небольшое окно может оставаться поверх всех остальных.</translation>
+    </message>
+    <message>
+        <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
+        <translation>Команда orvel-eval запускает тот же вычислительный движок из терминала или скрипта.</translation>
+    </message>
+</context>
+<context>
+    <name>Installer</name>
+    <message>
+        <source>Calculator for typed expressions</source>
+        <translation>Калькулятор для набираемых выражений</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {u"Paste number here   ", u"Enter expression    ", u" Together '%#'  ", u"Unknown symbol '@'",
                        u"Missing '(' and ')'", u"Expression too long", u"Too long to paste", u"History not kept", u"-1.333333333333", u"037777777777",
                        u"0xffffffff", u"-1.333333e+000"}},
-        LanguageTexts{"ru", {u"Вставьте число сюда ", u" Рядом '%#'  ", u"Неизвестный символ '@'", u"-1.333333333333"}}),
+        LanguageTexts{"ru", {u"Не хватает числа   ", u" Знаки «%#» подряд  ", u"Неизвестный символ «@»", u"-1.333333333333"}}),
     [](const ::testing::TestParamInfo<LanguageTexts>& info) { return std::string(info.param.language); });
 
 }  // namespace

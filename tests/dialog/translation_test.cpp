@@ -180,8 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                           kHelpPath},
         LanguageHints{"es", u"Falta un número   ", u"Símbolo desconocido «$»", "Atención|¡División entre cero!",
                       "Orvel|Ningún programa pudo abrir la página de ayuda. Ábrala en un navegador web:\n" + kHelpPath},
-        LanguageHints{"ru", u"Вставьте число сюда ", u"Неизвестный символ '$'", "Внимание|Деление на ноль!",
-                      "Orvel|Не удалось открыть страницу справки. Откройте её в веб-браузере:\n" + kHelpPath}),
+        LanguageHints{"ru", u"Не хватает числа   ", u"Неизвестный символ «$»", "Внимание|Деление на ноль!",
+                      "Orvel|Ни одна программа не смогла открыть страницу справки. Откройте её в браузере:\n" +
+                          kHelpPath}),
     [](const ::testing::TestParamInfo<LanguageHints>& info) { return info.param.language; });
 
 }  // namespace

@@ -36,7 +36,7 @@ const LanguageTexts kLanguages[] = {
      ", %s sélectionné"},
     {"es", "Falta un número   ", "Resultado", "&Menú", "Redondeo", "Acerca de Orvel", "Aceptar", "Contacto:",
      ", %s seleccionado"},
-    {"ru", "Вставьте число сюда ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Связь:",
+    {"ru", "Не хватает числа   ", "Результат", "&Меню", "Округление", "О программе Orvel", "ОК", "Обратная связь:",
      ", выделено: %s"},
 };
 

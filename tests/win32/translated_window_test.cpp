@@ -30,7 +30,7 @@ const LanguageTexts kLanguages[] = {
     {"de", L"Zahl fehlt   ", L"Ergebnis", L"&Menü"},
     {"fr", L"Nombre manquant   ", L"Résultat", L"&Menu"},
     {"es", L"Falta un número   ", L"Resultado", L"&Menú"},
-    {"ru", L"Вставьте число сюда ", L"Результат", L"&Меню"},
+    {"ru", L"Не хватает числа   ", L"Результат", L"&Меню"},
 };
 
 const LanguageTexts& Expected() {
