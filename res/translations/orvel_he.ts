@@ -17,7 +17,7 @@
     </message>
     <message>
         <source> Together '%s'  </source>
-        <translation> ”‎%s‎” צמודים  </translation>
+        <translation> ‏”‎%s‎” צמודים  </translation>
     </message>
     <message>
         <source>Unknown function</source>
@@ -213,7 +213,7 @@
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
 Provided as is, without any warranty.</source>
-        <translation>Copyright (C) 2024 מפתחי Orvel.
+        <translation>זכויות יוצרים © 2024 מפתחי Orvel.
 מסופק כפי שהוא, ללא כל אחריות.</translation>
     </message>
     <message>
@@ -226,7 +226,7 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>Orvel ver. %s</source>
-        <translation>Orvel גרסה %s</translation>
+        <translation>גרסה %s של Orvel</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>Orvel הוא מחשבון שולחני קטן ומהיר לביטויים מוקלדים. מקלידים ביטוי כמו 2*(3+4)^2, לוחצים Enter וקוראים את הערך. כשיש שגיאה בביטוי, Orvel אומר בכמה מילים מה חסר ובוחר את המקום השגוי, כך שאפשר להקליד את התיקון מיד.</translation>
+        <translation>התוכנה Orvel היא מחשבון שולחני קטן ומהיר לביטויים מוקלדים. מקלידים ביטוי כמו 2*(3+4)^2, לוחצים Enter וקוראים את הערך. כשיש שגיאה בביטוי, Orvel אומר בכמה מילים מה חסר ובוחר את המקום השגוי, כך שאפשר להקליד את התיקון מיד.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
