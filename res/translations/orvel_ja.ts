@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>, %s selected</source>
-        <translation>、%s を選択</translation>
+        <translation>、%s を選択中</translation>
     </message>
     <message>
         <source>Too long to paste</source>
@@ -173,7 +173,7 @@
     </message>
     <message>
         <source>Top / No-top toggle</source>
-        <translation>最前面表示の切り替え</translation>
+        <translation>常に手前に表示の切り替え</translation>
     </message>
     <message>
         <source>Always on top</source>
