@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>History not kept</source>
-        <translation>历史记录未保存</translation>
+        <translation>历史记录不会保存</translation>
     </message>
     <message>
         <source>Top / No-top toggle</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Always on top</source>
-        <translation>总在最前</translation>
+        <translation>窗口置顶</translation>
     </message>
     <message>
         <source>Options</source>
