@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>History not kept</source>
-        <translation>歷史紀錄未儲存</translation>
+        <translation>歷史紀錄不會儲存</translation>
     </message>
     <message>
         <source>Top / No-top toggle</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Always on top</source>
-        <translation>永遠在最上層</translation>
+        <translation>視窗置頂</translation>
     </message>
     <message>
         <source>Options</source>
