@@ -58,7 +58,7 @@
     <message>
         <source>No program could open the help page. Open it in a web browser:
 %s</source>
-        <translation>도움말 페이지를 열 수 있는 프로그램이 없습니다. 웹 브라우저에서 여세요.
+        <translation>도움말 페이지를 열 수 있는 프로그램이 없습니다. 웹 브라우저에서 다음 경로를 여세요:
 %s</translation>
     </message>
     <message>
