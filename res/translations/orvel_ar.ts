@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>&amp;Menu</source>
-        <translation>&amp;القائمة</translation>
+        <translation>ال&amp;قائمة</translation>
     </message>
 </context>
 <context>
