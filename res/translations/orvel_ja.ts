@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Division to the zero!</source>
-        <translation>0 で除算しました！</translation>
+        <translation>0 で除算しました。</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -58,7 +58,7 @@
     <message>
         <source>No program could open the help page. Open it in a web browser:
 %s</source>
-        <translation>ヘルプ ページを開けるプログラムがありません。Web ブラウザーで開いてください：
+        <translation>ヘルプ ページを開けるプログラムがありません。Web ブラウザーで開いてください:
 %s</translation>
     </message>
     <message>
@@ -204,11 +204,11 @@
     </message>
     <message>
         <source>Home page:</source>
-        <translation>ホームページ：</translation>
+        <translation>ホームページ:</translation>
     </message>
     <message>
         <source>Contact Form:</source>
-        <translation>お問い合わせフォーム：</translation>
+        <translation>お問い合わせフォーム:</translation>
     </message>
     <message>
         <source>Copyright (C) 2024 the Orvel developers.
