@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Engineering</source>
-        <translation>工程</translation>
+        <translation>工程记数法</translation>
     </message>
     <message>
         <source>Group digits</source>
