@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Engineering</source>
-        <translation>工程</translation>
+        <translation>工程記數法</translation>
     </message>
     <message>
         <source>Group digits</source>
@@ -253,7 +253,7 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
-        <translation>orvel-eval 命令可在終端機或指令碼中使用同一個計算引擎。</translation>
+        <translation>orvel-eval 指令可在終端機或指令碼中使用同一個計算引擎。</translation>
     </message>
 </context>
 <context>
