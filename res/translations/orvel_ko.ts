@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Division to the zero!</source>
-        <translation>0으로 나누었습니다!</translation>
+        <translation>0으로 나누었습니다.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>Engineering</source>
-        <translation>공학용</translation>
+        <translation>공학 표기</translation>
     </message>
     <message>
         <source>Group digits</source>
@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Too long to paste</source>
-        <translation>너무 길어서 붙여넣을 수 없음</translation>
+        <translation>너무 길어 붙여넣을 수 없음</translation>
     </message>
     <message>
         <source>History not kept</source>
@@ -249,7 +249,7 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
-        <translation>사칙연산, 백분율, 거듭제곱, 거듭제곱근, 괄호와 sin, log, abs 등 15개 함수, pi, e 등 14개 이름 있는 상수를 지원합니다. 각도는 도 또는 라디안으로 다루며, 결과는 자동으로 또는 정해진 자릿수로 반올림되어 10진수, 8진수, 16진수 또는 지수 형식으로 표시됩니다. 작은 창은 항상 다른 창 위에 둘 수 있습니다.</translation>
+        <translation>사칙연산, 백분율, 거듭제곱, 거듭제곱근, 괄호를 지원하며 sin, log, abs 등 15개 함수와 pi, e 등 14개의 이름 있는 상수를 쓸 수 있습니다. 각도는 도 또는 라디안으로 다루며, 결과는 자동으로 또는 정해진 자릿수로 반올림되어 10진수, 8진수, 16진수 또는 지수 형식으로 표시됩니다. 작은 창은 항상 다른 창 위에 둘 수 있습니다.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
