@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Paste number here   </source>
-        <translation>ينقص رقم هنا   </translation>
+        <translation>ينقص عدد هنا   </translation>
     </message>
     <message>
         <source>Paste operator here </source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Encountered an improper argument.</source>
-        <translation>صودفت وسيطة غير صالحة.</translation>
+        <translation>وُجدت وسيطة غير صالحة.</translation>
     </message>
     <message>
         <source>No program could open the help page. Open it in a web browser:
