@@ -245,11 +245,11 @@ Provided as is, without any warranty.</source>
     </message>
     <message>
         <source>Orvel is a small, fast desktop calculator for typed expressions. Type an expression such as 2*(3+4)^2, press Enter and read the value. When an expression is faulty, Orvel says in a few words what is missing and selects the faulty place, so the fix can be typed at once.</source>
-        <translation>התוכנה Orvel היא מחשבון שולחני קטן ומהיר לביטויים מוקלדים. מקלידים ביטוי כמו 2*(3+4)^2, לוחצים Enter וקוראים את הערך. כשיש שגיאה בביטוי, Orvel אומר בכמה מילים מה חסר ובוחר את המקום השגוי, כך שאפשר להקליד את התיקון מיד.</translation>
+        <translation>התוכנה Orvel היא מחשבון שולחני קטן ומהיר לביטויים מוקלדים. מקלידים ביטוי כמו 2*(3+4)^2, לוחצים Enter וקוראים את הערך. כשיש שגיאה בביטוי, התוכנה אומרת בכמה מילים מה חסר ובוחרת את המקום השגוי, כך שאפשר להקליד את התיקון מיד.</translation>
     </message>
     <message>
         <source>It knows the four basic operations, per cent, powers, roots and parentheses, fifteen functions such as sin, log and abs, and fourteen named constants such as pi and e. Angles are taken in degrees or radians; results are rounded automatically or to a fixed number of digits and written in decimal, octal, hexadecimal or exponent form. The small window can stay above all others.</source>
-        <translation>הוא מכיר את ארבע פעולות החשבון, אחוזים, חזקות, שורשים וסוגריים, חמש־עשרה פונקציות כגון sin, log ו־abs, וארבעה־עשר קבועים בעלי שם כגון pi ו־e. זוויות נמדדות במעלות או ברדיאנים; התוצאות מעוגלות אוטומטית או למספר קבוע של ספרות ונכתבות בצורה עשרונית, אוקטלית, הקסדצימלית או מעריכית. החלון הקטן יכול להישאר מעל כל החלונות האחרים.</translation>
+        <translation>היא מכירה את ארבע פעולות החשבון, אחוזים, חזקות, שורשים וסוגריים, חמש־עשרה פונקציות כגון sin, log ו־abs, וארבעה־עשר קבועים בעלי שם כגון pi ו־e. זוויות נמדדות במעלות או ברדיאנים; התוצאות מעוגלות אוטומטית או למספר קבוע של ספרות ונכתבות בצורה עשרונית, אוקטלית, הקסדצימלית או מעריכית. החלון הקטן יכול להישאר מעל כל החלונות האחרים.</translation>
     </message>
     <message>
         <source>The orvel-eval command runs the same engine from a terminal or a script.</source>
