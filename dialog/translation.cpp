@@ -2,9 +2,6 @@
 
 namespace orvel {
 
-namespace {
-
-// "de_AT.UTF-8", "de-AT" and "de" all name "de".
 std::string PrimaryLanguage(std::string_view tag) {
     std::string language;
     for (const char c : tag) {
@@ -13,8 +10,6 @@ std::string PrimaryLanguage(std::string_view tag) {
     }
     return language;
 }
-
-}  // namespace
 
 Translation Translation::ForLanguages(std::span<const std::string> languages) {
     Translation translation;

@@ -30,6 +30,9 @@ inline constexpr char kMainWindowContext[] = "COrvelDlg";
 inline constexpr char kAboutBoxContext[] = "CAboutDlg";
 inline constexpr char kLinkContext[] = "CLink";  // a link's own tooltip
 
+// The language a tag names, in small letters: "de_AT.UTF-8", "de-AT" and "de" all name "de".
+std::string PrimaryLanguage(std::string_view tag);
+
 // The window's texts in the user's language. English, the language the program is written in,
 // is the key of every text and what shows wherever a catalogue has nothing.
 class Translation {

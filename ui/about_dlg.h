@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "dialog/form_layout.h"
+
 namespace Ui {
 class CAboutDlg;
 }
@@ -21,8 +23,13 @@ public:
 
     CLink& contactLink();
     CLink& homeLink();
+    // What the box measures for its layout: its font, its texts, its style's margins.
+    LayoutInputs LayoutInputsNow() const;
+    QWidget& WidgetWithRole(ControlRole role) const;
 
 private:
+    // Places the controls as the form's layout has them for the texts of the language.
+    void LayOutForm();
     // Attaches both links to their texts, then gives each its tooltip and address.
     void SetUpLinks();
 

@@ -1,8 +1,5 @@
 #pragma once
 #include <QFont>
-#include <QRect>
-
-class QWidget;
 
 namespace orvel {
 
@@ -14,11 +11,5 @@ struct DialogBaseUnits {
 };
 
 DialogBaseUnits BaseUnitsOf(const QFont& dialogFont);
-
-QRect MapDialogRect(const QRect& dialogUnits, DialogBaseUnits units);
-
-// The forms are drawn in dialog units: converts the geometry of dialog and of each of its child
-// widgets to pixels with dialog's font, and fixes dialog's size.
-void LayOutInDialogUnits(QWidget& dialog);
 
 }  // namespace orvel

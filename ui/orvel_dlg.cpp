@@ -15,16 +15,15 @@
 #include <vector>
 
 #include "dialog/access_keys.h"
-#include "dialog/control_columns.h"
-#include "dialog/control_rows.h"
+#include "dialog/form.h"
 #include "dialog/menu_commands.h"
 #include "dialog/product.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
-#include "ui/bottom_row_fit.h"
-#include "ui/dialog_units.h"
+#include "ui/button_width.h"
 #include "ui/expression_box_capacity.h"
 #include "ui/font_description.h"
+#include "ui/form_placement.h"
 #include "ui/icons.h"
 #include "ui/result_box_width.h"
 #include "ui/typed_input_validator.h"
@@ -80,12 +79,9 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
     ui_->setupUi(this);
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
-    LayOutInDialogUnits(*this);
-    FitBottomRowButtons(*ui_->menuButton, *ui_->resultBox, *ui_->resultButton);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!control->isWindow()) formPlaces_.append({control, control->geometry()});
-    }
-    formSize_ = size();
+    // Expressions read left to right in every language.
+    ui_->expressionBox->setLayoutDirection(Qt::LeftToRight);
+    LayOutForm();
     const int iconSide = ui_->topToggle->height() * 2 / 3;
     ui_->topToggle->setIconSize(QSize(iconSide, iconSide));
     logic_.SetExpressionCapacity(kExpressionBoxCapacity);
@@ -272,6 +268,33 @@ void COrvelDlg::FocusControl(WindowControl control) {
     ControlWidget(control).setFocus();
 }
 
+QWidget& COrvelDlg::WidgetWithRole(ControlRole role) const {
+    switch (role) {
+    case ControlRole::ExpressionBox: return *ui_->expressionBox;
+    case ControlRole::ResultBox: return *ui_->resultBox;
+    case ControlRole::ResultButton: return *ui_->resultButton;
+    case ControlRole::TopToggle: return *ui_->topToggle;
+    default: break;
+    }
+    return *ui_->menuButton;
+}
+
+LayoutInputs COrvelDlg::LayoutInputsNow() const {
+    LayoutInputs inputs = WindowLayoutInputs(*this);
+    // Each box shows one whole line of its font.
+    inputs.boxLineHeight = std::max(ui_->expressionBox->sizeHint().height(), ui_->resultBox->sizeHint().height());
+    inputs.needs = {{ControlRole::MenuButton, ButtonTextWidth(*ui_->menuButton)},
+                    {ControlRole::ResultButton, ButtonTextWidth(*ui_->resultButton)},
+                    {ControlRole::ResultBox, ResultBoxWidth(*ui_->resultBox, logic_.translation())}};
+    inputs.buttonMargin = ButtonMargin(*ui_->resultButton);
+    return inputs;
+}
+
+void COrvelDlg::LayOutForm() {
+    PlaceControls(*this, MainWindowForm(), LayOut(MainWindowForm(), LayoutInputsNow()),
+                  [this](ControlRole role) -> QWidget& { return WidgetWithRole(role); });
+}
+
 QWidget& COrvelDlg::ControlWidget(WindowControl control) const {
     switch (control) {
     case WindowControl::ExpressionBox: return *ui_->expressionBox;
@@ -345,22 +368,9 @@ void COrvelDlg::SetBoxFont(const FontDescription& font) {
     const QFont boxFont = FontFromDescription(font);
     ui_->expressionBox->setFont(boxFont);
     ui_->resultBox->setFont(boxFont);
-    // Each box shows one whole line of its font: the rows grow to it and the window with them,
-    // never smaller than the form. The window keeps its top-left corner.
-    std::vector<Rect> places;
-    for (const auto& [control, place] : formPlaces_) places.push_back(ToRect(place));
-    const int line = std::max(ui_->expressionBox->sizeHint().height(), ui_->resultBox->sizeHint().height());
-    const int grown = GrowRows(places, line);
-    // The result box as wide as its widest hint or result, the window wider with it.
-    const auto resultBox = static_cast<std::size_t>(
-        std::ranges::find(formPlaces_, static_cast<QWidget*>(ui_->resultBox), &std::pair<QWidget*, QRect>::first) -
-        formPlaces_.begin());
-    const int wider = WidenBox(places, resultBox, ResultBoxWidth(*ui_->resultBox, logic_.translation()));
-    for (qsizetype i = 0; i < formPlaces_.size(); ++i) {
-        const Rect& place = places[static_cast<std::size_t>(i)];
-        formPlaces_[i].first->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
-    }
-    setFixedSize(formSize_.width() + wider, formSize_.height() + grown);
+    // The rows and the result box grow with the font, the window with them, never smaller than the
+    // form; the window keeps its top-left corner.
+    LayOutForm();
 }
 
 std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& current) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "dialog/form_layout.h"
 #include "dialog/window_logic.h"
 #include "dialog/window_view.h"
 #include "state/state_file.h"
@@ -40,6 +41,9 @@ public:
     WindowLogic& logic() { return logic_; }
     const WindowLogic& logic() const { return logic_; }
     const QMenu& optionsMenu() const { return optionsMenu_; }
+    // What the window measures for its layout now: its fonts, its texts, its style's margins.
+    LayoutInputs LayoutInputsNow() const;
+    QWidget& WidgetWithRole(ControlRole role) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +62,8 @@ private:
     // A key typed with Alt in a box; whether it is used up.
     bool OnAltKeyInBox(const QKeyEvent& key);
     QWidget& ControlWidget(WindowControl control) const;
+    // Places the controls as the form's layout has them for the fonts and texts of now.
+    void LayOutForm();
     void OnCopyFromResult();
 
     void BuildOptionsMenu();
@@ -93,10 +99,6 @@ private:
     QIcon notOnTopIcon_;
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
-    // Each control's place and the window's size as the form lays them out: the font of the boxes
-    // may make them taller and wider, never smaller.
-    QList<std::pair<QWidget*, QRect>> formPlaces_;
-    QSize formSize_;
     QList<QAction*> checkItems_;
     ResultAnnouncer announcer_{*this};
     WindowLogic logic_;

@@ -1,10 +1,13 @@
 #include "ui/user_language.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 #include <string>
 #include <vector>
+
+#include "dialog/text_direction.h"
 
 namespace orvel {
 
@@ -20,6 +23,8 @@ Translation ForLanguages(const QStringList& languages) {
 
 UserLanguage::UserLanguage(const QStringList& languages) : translation_(ForLanguages(languages)) {
     if (translation_.language() == "en") return;
+    // Windows, menus and boxes mirror for a language written right to left.
+    if (WrittenRightToLeft(translation_.language())) QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QCoreApplication::installTranslator(this);
     const QString language = QString::fromUtf8(translation_.language().data(),
                                                static_cast<qsizetype>(translation_.language().size()));
@@ -30,6 +35,7 @@ UserLanguage::UserLanguage(const QStringList& languages) : translation_(ForLangu
 }
 
 UserLanguage::~UserLanguage() {
+    if (WrittenRightToLeft(translation_.language())) QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QCoreApplication::removeTranslator(&qtTexts_);
     QCoreApplication::removeTranslator(this);
 }

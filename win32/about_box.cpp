@@ -1,10 +1,14 @@
 #include "win32/about_box.h"
 
+#include "dialog/form_layout.h"
 #include "dialog/product.h"
+#include "dialog/text_direction.h"
 #include "dialog/window_texts.h"
 #include "state/wide_text_windows.h"
 #include "web_addresses.h"
 #include "win32/colour_settings.h"
+#include "win32/dialog_template.h"
+#include "win32/form_placement.h"
 #include "win32/link.h"
 #include "win32/resource_ids.h"
 #include "win32/scaled_icon.h"
@@ -41,6 +45,18 @@ struct AboutBox {
         contactLink.SetTarget(WidenUtf8(WebAddress(kContactFormSetting)));
         homeLink.SetTooltip(TranslatedText(translation, WindowTextKind::HomeLinkTooltip));
         homeLink.SetTarget(WidenUtf8(WebAddress(kHomePageSetting)));
+        LayOut(dialog);
+    }
+
+    // Every text shows whole in the language; the box grows for a longer one.
+    static void LayOut(HWND dialog) {
+        const Form& form = AboutBoxForm();
+        LayoutInputs inputs = DialogLayoutInputs(dialog);
+        const std::vector<HWND> controls = FormControls(dialog, form);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            if (form.controls[i].kind != ControlKind::Icon) inputs.needs.push_back({form.controls[i].role, TextWidth(controls[i])});
+        }
+        PlaceControls(dialog, form, orvel::LayOut(form, inputs));
     }
 
     Link* LinkOf(HWND control) {
@@ -93,8 +109,12 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 void ShowAboutBox(HWND owner, const Translation& translation) {
     AboutBox box{translation, {}, {}, {}, nullptr, nullptr};
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, AboutProc,
-                    reinterpret_cast<LPARAM>(&box));
+    // The caption comes from the code, in the language, as do the version line and the home link.
+    const DWORD mirrored = WrittenRightToLeft(translation.language()) ? WS_EX_LAYOUTRTL : 0;
+    const std::vector<DWORD> form =
+        DialogTemplate(AboutBoxForm(), {DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, mirrored, L""});
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(form.data()), owner,
+                            AboutProc, reinterpret_cast<LPARAM>(&box));
     for (HICON icon : {box.icon, box.smallIcon}) {
         if (icon) DestroyIcon(icon);
     }

@@ -8,19 +8,21 @@
 #include <algorithm>
 #include <string>
 
-#include "dialog/control_columns.h"
-#include "dialog/control_rows.h"
-#include "dialog/result_box_texts.h"
+#include "dialog/form_layout.h"
 #include "dialog/menu_commands.h"
+#include "dialog/product.h"
+#include "dialog/result_box_texts.h"
+#include "dialog/text_direction.h"
 #include "dialog/typed_input.h"
 #include "dialog/window_texts.h"
-#include "dialog/bottom_row.h"
 #include "state/state_location.h"
 #include "state/wide_text_windows.h"
 #include "win32/about_box.h"
 #include "win32/box_font.h"
 #include "win32/colour_settings.h"
+#include "win32/dialog_template.h"
 #include "win32/expression_box_capacity.h"
+#include "win32/form_placement.h"
 #include "win32/options_menu.h"
 #include "win32/resource_ids.h"
 #include "win32/scaled_icon.h"
@@ -80,8 +82,14 @@ OrvelWindow::OrvelWindow(StateFile stateFile)
 OrvelWindow::~OrvelWindow() = default;
 
 void OrvelWindow::Run() {
-    DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ORVEL_DIALOG), nullptr, DialogProc,
-                    reinterpret_cast<LPARAM>(this));
+    // A language written right to left mirrors the window: the pin and Menu on the right.
+    const DWORD mirrored = WrittenRightToLeft(translation_.language()) ? WS_EX_LAYOUTRTL : 0;
+    const std::wstring caption = WidenUtf8(kProductName);
+    const std::vector<DWORD> form = DialogTemplate(
+        MainWindowForm(), {DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                           WS_EX_TOPMOST | WS_EX_APPWINDOW | mirrored, caption});
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(form.data()), nullptr,
+                            DialogProc, reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CALLBACK OrvelWindow::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -149,9 +157,10 @@ void OrvelWindow::OnInitDialog() {
     FollowColourScheme();
     LoadIcons();
     TranslateDialogTexts(dialog_, translation_, kMainWindowContext);
-    KeepFormPlaces();
-    // The template fits its English texts as it stands.
-    if (translation_.language() != "en") FitBottomRow();
+    // Expressions read left to right in every language; the result box mirrors with the window.
+    HWND expressionBox = Control(IDC_EXPRESSION);
+    const LONG_PTR boxStyle = GetWindowLongPtrW(expressionBox, GWL_EXSTYLE);
+    SetWindowLongPtrW(expressionBox, GWL_EXSTYLE, boxStyle & ~(WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR));
     // The expression box takes what it answers at once; a paste checks its length first, so the
     // limit only stops typing, and says so (EN_MAXTEXT). The result box holds any text.
     logic_.SetExpressionCapacity(kExpressionBoxCapacity);
@@ -277,27 +286,8 @@ void OrvelWindow::PasteAsTyped(HWND box) {
     }
 }
 
-void OrvelWindow::KeepFormPlaces() {
-    formDpi_ = Dpi();
-    RECT client;
-    GetClientRect(dialog_, &client);
-    formClientWidth_ = client.right;
-    formClientHeight_ = client.bottom;
-    for (int id : kControlIds) {
-        RECT place;
-        GetWindowRect(Control(id), &place);
-        MapWindowPoints(nullptr, dialog_, reinterpret_cast<POINT*>(&place), 2);
-        formPlaces_.emplace_back(id, place);
-    }
-}
-
-void OrvelWindow::FitRowsToBoxFont() {
-    const UINT dpi = Dpi();
-    const auto scaled = [&](LONG value) { return MulDiv(value, static_cast<int>(dpi), static_cast<int>(formDpi_)); };
-    std::vector<Rect> places;
-    for (const auto& [id, place] : formPlaces_) {
-        places.push_back({scaled(place.left), scaled(place.top), scaled(place.right), scaled(place.bottom)});
-    }
+void OrvelWindow::LayOutForm() {
+    LayoutInputs inputs = DialogLayoutInputs(dialog_);
     // One line of the font, the box's frame and a pixel above and below it.
     HWND box = Control(IDC_EXPRESSION);
     HDC context = GetDC(box);
@@ -310,27 +300,12 @@ void OrvelWindow::FitRowsToBoxFont() {
     RECT inner;
     GetWindowRect(box, &outer);
     GetClientRect(box, &inner);
-    const int line = metrics.tmHeight + (outer.bottom - outer.top) - inner.bottom + 2;
-    const int grown = GrowRows(places, line);
-    // The result box as wide as its widest hint or result, the window wider with it.
-    const auto resultBox = static_cast<std::size_t>(
-        std::ranges::find(formPlaces_, IDC_RESULT_BOX, &std::pair<int, RECT>::first) - formPlaces_.begin());
-    const int wider = WidenBox(places, resultBox,
-                               BoxWidthFor(Control(IDC_RESULT_BOX), boxFont_, ResultBoxTexts(logic_.translation())));
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const Rect& place = places[i];
-        MoveWindow(Control(formPlaces_[i].first), place.left, place.top, place.right - place.left,
-                   place.bottom - place.top, TRUE);
-    }
-    // The window grows right and down only: its top-left corner is its saved place.
-    RECT window;
-    RECT client;
-    GetWindowRect(dialog_, &window);
-    GetClientRect(dialog_, &client);
-    const int frameWidth = (window.right - window.left) - client.right;
-    const int frameHeight = (window.bottom - window.top) - client.bottom;
-    SetWindowPos(dialog_, nullptr, 0, 0, frameWidth + scaled(formClientWidth_) + wider,
-                 frameHeight + scaled(formClientHeight_) + grown, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    inputs.boxLineHeight = metrics.tmHeight + (outer.bottom - outer.top) - inner.bottom + 2;
+    inputs.needs = {
+        {ControlRole::MenuButton, TextWidth(Control(IDC_MENU_BUTTON))},
+        {ControlRole::ResultButton, TextWidth(Control(IDC_RESULT_BUTTON))},
+        {ControlRole::ResultBox, BoxWidthFor(Control(IDC_RESULT_BOX), boxFont_, ResultBoxTexts(logic_.translation()))}};
+    PlaceControls(dialog_, MainWindowForm(), LayOut(MainWindowForm(), inputs));
 }
 
 void OrvelWindow::FollowColourScheme() { colours_.Apply(dialog_, CurrentColourScheme()); }
@@ -367,42 +342,6 @@ void OrvelWindow::CreateTooltips() {
     };
     add(IDC_TOP_TOGGLE, WindowTextKind::TopToggleTooltip);
     add(IDC_RESULT_BUTTON, WindowTextKind::ResultButtonTooltip);
-}
-
-void OrvelWindow::FitBottomRow() {
-    // A button's text may reach its edges, as "Menu" does in English.
-    const int edges = 2 * GetSystemMetrics(SM_CXEDGE);
-    auto needs = [&](int id) {
-        HWND button = Control(id);
-        HDC context = GetDC(button);
-        const HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
-        std::u16string text = TextOf(button);
-        // The mnemonic's "&" takes no room: it underlines the letter after it.
-        std::erase(text, u'&');
-        SIZE extent{};
-        GetTextExtentPoint32W(context, AsWide(text).c_str(), static_cast<int>(text.size()), &extent);
-        SelectObject(context, old);
-        ReleaseDC(button, context);
-        return static_cast<int>(extent.cx) + edges;
-    };
-    // The fitted row becomes the form's own places, from which the box font grows the rows.
-    auto placeOf = [&](int id) -> RECT& {
-        return std::ranges::find(formPlaces_, id, &std::pair<int, RECT>::first)->second;
-    };
-    auto spanOf = [&](int id) {
-        const RECT& place = placeOf(id);
-        return RowSpan{place.left, place.right - place.left};
-    };
-    const BottomRow fitted = FitButtons({spanOf(IDC_MENU_BUTTON), spanOf(IDC_RESULT_BOX), spanOf(IDC_RESULT_BUTTON)},
-                                        needs(IDC_MENU_BUTTON), needs(IDC_RESULT_BUTTON));
-    for (const auto& [id, span] : {std::pair{IDC_MENU_BUTTON, fitted.menuButton}, std::pair{IDC_RESULT_BOX, fitted.resultBox},
-                                   std::pair{IDC_RESULT_BUTTON, fitted.resultButton}}) {
-        RECT& place = placeOf(id);
-        place.left = span.left;
-        place.right = span.left + span.width;
-        SetWindowPos(Control(id), nullptr, place.left, place.top, span.width, place.bottom - place.top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-    }
 }
 
 std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_EXPRESSION)); }
@@ -521,7 +460,9 @@ void OrvelWindow::SetBoxFont(const FontDescription& font) {
         SendMessageW(Control(id), WM_SETFONT, reinterpret_cast<WPARAM>(boxFont_), TRUE);
     }
     if (previous) DeleteObject(previous);
-    FitRowsToBoxFont();
+    // The rows and the result box grow with the font, the window with them, never smaller than
+    // the form; the window keeps its top-left corner.
+    LayOutForm();
 }
 
 std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& current) {

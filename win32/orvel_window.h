@@ -72,14 +72,12 @@ private:
     void OnDestroy();
     void LoadIcons();
     void CreateTooltips();
-    void KeepFormPlaces();
-    void FitRowsToBoxFont();
+    // Places the controls as the form's layout has them for the fonts and texts of now.
+    void LayOutForm();
     void PasteAsTyped(HWND box);
     void FollowColourScheme();
     HWND Control(int id) const { return GetDlgItem(dialog_, id); }
     UINT Dpi() const;
-
-    void FitBottomRow();
 
     Translation translation_;
     WindowLogic logic_;
@@ -97,12 +95,6 @@ private:
     HICON appSmallIcon_ = nullptr;
     HICON onTopIcon_ = nullptr;
     HICON notOnTopIcon_ = nullptr;
-    // Each control's place and the client area's size as the template lays them out at formDpi_:
-    // the font of the boxes may make them taller and wider, never smaller.
-    std::vector<std::pair<int, RECT>> formPlaces_;
-    int formClientWidth_ = 0;
-    int formClientHeight_ = 0;
-    UINT formDpi_ = USER_DEFAULT_SCREEN_DPI;
 };
 
 }  // namespace orvel

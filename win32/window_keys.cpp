@@ -90,8 +90,11 @@ void OrvelWindow::OnMenuButton() {
 std::optional<int> OrvelWindow::TrackOptionsMenu() {
     RECT button;
     GetWindowRect(Control(IDC_MENU_BUTTON), &button);
-    const BOOL chosen = TrackPopupMenu(optionsMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
-                                       button.left, button.bottom, 0, dialog_, nullptr);
+    // A mirrored window's menu opens mirrored, under the button from its right edge.
+    const bool mirrored = (GetWindowLongW(dialog_, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0;
+    const UINT side = mirrored ? TPM_RIGHTALIGN | TPM_LAYOUTRTL : TPM_LEFTALIGN;
+    const BOOL chosen = TrackPopupMenu(optionsMenu_, side | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
+                                       mirrored ? button.right : button.left, button.bottom, 0, dialog_, nullptr);
     if (chosen == 0) return std::nullopt;
     return static_cast<int>(chosen);
 }

@@ -1,10 +1,13 @@
-// The calculator's dialog template with nothing behind it: what showing that window costs
-// under the same resources, manifest and common controls.
+// The calculator's dialog template, built from its form as orvel.exe builds it, with nothing
+// behind it: what showing that window costs under the same resources, manifest and common controls.
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "win32/resource_ids.h"
+#include <vector>
+
+#include "dialog/form.h"
+#include "win32/dialog_template.h"
 
 namespace {
 
@@ -22,6 +25,9 @@ INT_PTR CALLBACK BareProc(HWND dialog, UINT message, WPARAM /*wParam*/, LPARAM /
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int /*show*/) {
     const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&classes);
-    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ORVEL_DIALOG), nullptr, BareProc, 0);
+    const std::vector<DWORD> form = orvel::DialogTemplate(
+        orvel::MainWindowForm(), {DS_MODALFRAME | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  WS_EX_TOPMOST | WS_EX_APPWINDOW, L"Orvel"});
+    DialogBoxIndirectParamW(instance, reinterpret_cast<const DLGTEMPLATE*>(form.data()), nullptr, BareProc, 0);
     return 0;
 }

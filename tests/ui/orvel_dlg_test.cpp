@@ -15,7 +15,6 @@
 #include "dialog_under_test.h"
 #include "dialog/menu_commands.h"
 #include "ui/expression_box_capacity.h"
-#include "ui/dialog_units.h"
 #include "ui/icons.h"
 #include "web_addresses.h"
 
@@ -491,39 +490,6 @@ private slots:
         QCOMPARE(box.text(), QString());
         QTest::keyClick(&box, Qt::Key_Down);
         QCOMPARE(box.text(), QString());
-    }
-
-    void formKeepsTheTemplateAtAnyFontSize_data() {
-        QTest::addColumn<int>("pixelSize");
-        QTest::newRow("small font") << 11;
-        QTest::newRow("large font") << 24;
-    }
-
-    void formKeepsTheTemplateAtAnyFontSize() {
-        QFETCH(int, pixelSize);
-        const QFont appFont = QApplication::font();
-        QFont font = appFont;
-        font.setPixelSize(pixelSize);
-        QApplication::setFont(font);
-        DialogUnderTest ui(StateFile());
-        QApplication::setFont(appFont);
-
-        const DialogBaseUnits units = BaseUnitsOf(font);
-        QCOMPARE(ui.dialog.size(), MapDialogRect(QRect(0, 0, 251, 41), units).size());
-        QCOMPARE(ui.dialog.minimumSize(), ui.dialog.maximumSize());
-        const struct {
-            const char* name;
-            QRect dialogUnits;
-        } controls[] = {{"expressionBox", {32, 3, 212, 16}},
-                        {"resultBox", {32, 22, 171, 16}},
-                        {"resultButton", {208, 22, 36, 16}},
-                        // Wider than the template's 20 units so that "Menu" fits with the style's margins.
-                        {"topToggle", {3, 3, 24, 16}},
-                        {"menuButton", {3, 22, 24, 16}}};
-        for (const auto& control : controls) {
-            QCOMPARE(ui.control(QString::fromLatin1(control.name)).geometry(),
-                     MapDialogRect(control.dialogUnits, units));
-        }
     }
 
     void boxesAndWindowFitTheChosenFont_data() {

@@ -171,12 +171,16 @@ is_not_above() { ! is_above; }
 exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
 clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 
-# Clicks "<", which sits at 3,3 in a 251 x 41 dialog-unit window, 24 x 16 units large.
-click_top_toggle() {
-  local width height
+# Clicks the control $1 (TopToggle, MenuButton, ...) at its centre, where the form has it in the
+# window: orvel_form_place, built beside the program, tells.
+click_control() {
+  local width height x y form_width form_height place=("$(dirname "$program")/orvel_form_place")
+  [[ $program == *.exe ]] && place=(wine "${place[0]}.exe")
   read -r _ _ width height < <(geometry)
-  xdotool mousemove --window "$window" $((width * 15 / 251)) $((height * 11 / 41)) click 1
+  read -r x y form_width form_height < <("${place[@]}" "$1" | tr -d '\r')
+  xdotool mousemove --window "$window" $((width * x / form_width)) $((height * y / form_height)) click 1
 }
+click_top_toggle() { click_control TopToggle; }
 
 le32() { printf '%02x %02x %02x %02x' $(($1 & 255)) $(($1 >> 8 & 255)) $(($1 >> 16 & 255)) $(($1 >> 24 & 255)); }
 # The 40-byte record of the default options and font with the on-top byte $1, at $2,$3.

@@ -10,7 +10,7 @@
 #include "dialog/menu_commands.h"
 #include "recording_services.h"
 #include "ui/about_dlg.h"
-#include "ui/bottom_row_fit.h"
+#include "ui/button_width.h"
 #include "ui/user_language.h"
 
 namespace orvel {
@@ -83,8 +83,8 @@ private slots:
         QCOMPARE(TranslatedWindowText(WindowTextKind::HintSelection), Expected().hintSelection);
         QVERIFY(ShowsWhole(under.resultButton()));
         QVERIFY(ShowsWhole(under.menuButton()));
-        // English keeps the form's layout: the Menu button as wide as the on-top toggle above it.
-        if (Expected().language == QStringLiteral("en")) QCOMPARE(under.menuButton().width(), under.topToggle().width());
+        // The Menu button as wide as the on-top toggle above it, whatever its text needs.
+        QCOMPARE(under.menuButton().width(), under.topToggle().width());
     }
 
     void everyHintShowsWholeAtAnyFontSize() {

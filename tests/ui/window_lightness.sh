@@ -19,12 +19,7 @@ expect_scheme() {
 # A PNG of window $1's pixels, frame left out, at $2.
 window_picture() { xwd -silent -id "$1" | convert xwd:- -strip "$2"; }
 
-# Clicks Menu, which sits at 7,22 in a 251 x 41 dialog-unit window, 20 x 16 units large.
-click_menu_button() {
-  local width height
-  read -r _ _ width height < <(geometry)
-  xdotool mousemove --window "$window" $((width * 17 / 251)) $((height * 30 / 41)) click 1
-}
+click_menu_button() { click_control MenuButton; }
 
 # A shown window of the program besides its main window: the options menu, once it is open.
 menu_open() { [[ -n $(xdotool search --all --onlyvisible --pid "$orvel_pid" | grep -vx "$window") ]]; }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "form_faults.h"
 #include "orvel_process.h"
 #include "shown_hints.h"
 #include "state/wide_text_windows.h"
@@ -51,14 +52,13 @@ TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
     EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), Expected().pasteNumber);
     EXPECT_EQ(orvel.Text(IDC_RESULT_BUTTON), Expected().resultButton);
     EXPECT_EQ(orvel.Text(IDC_MENU_BUTTON), Expected().menuButton);
-    if (Expected().language == "en") {
-        // English keeps the template's layout: the Menu button as wide as the on-top toggle above it.
-        RECT menu;
-        RECT toggle;
-        GetWindowRect(orvel.Control(IDC_MENU_BUTTON), &menu);
-        GetWindowRect(orvel.Control(IDC_TOP_TOGGLE), &toggle);
-        EXPECT_EQ(menu.right - menu.left, toggle.right - toggle.left);
-    }
+    // The Menu button as wide as the on-top toggle above it, whatever its text needs.
+    RECT menu;
+    RECT toggle;
+    GetWindowRect(orvel.Control(IDC_MENU_BUTTON), &menu);
+    GetWindowRect(orvel.Control(IDC_TOP_TOGGLE), &toggle);
+    EXPECT_EQ(menu.right - menu.left, toggle.right - toggle.left);
+    EXPECT_EQ(FormFaults(orvel), std::vector<std::string>());
     orvel.Close();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "dialog/menu_commands.h"
+#include "form_faults.h"
 #include "orvel_process.h"
 #include "shown_hints.h"
 #include "state/wide_text_windows.h"
@@ -144,6 +145,12 @@ TEST_F(WindowTest, ControlsFollowTheTemplateInTabOrder) {
     EXPECT_TRUE(exStyle & WS_EX_APPWINDOW);
     EXPECT_EQ(GetWindowLongW(orvel.window(), GWL_STYLE) & (WS_MAXIMIZEBOX | WS_THICKFRAME), 0);
     EXPECT_TRUE(GetWindowLongW(orvel.Control(IDC_TOP_TOGGLE), GWL_EXSTYLE) & WS_EX_STATICEDGE);
+}
+
+TEST_F(WindowTest, ControlsStandInColumnsWithRoomAroundTheirTexts) {
+    OrvelProcess orvel(program_);
+    EXPECT_EQ(FormFaults(orvel), std::vector<std::string>());
+    orvel.Close();
 }
 
 TEST_F(WindowTest, ComputesAndSelectsTheFaultOfAHint) {
