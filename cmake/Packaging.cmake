@@ -22,15 +22,34 @@ foreach(page orvel.1 orvel-eval.1 changelog)
   list(APPEND orvel_compressed ${orvel_generated}/${page}.gz)
 endforeach()
 add_custom_target(orvel_compressed_docs ALL DEPENDS ${orvel_compressed})
-# AppStream names the file after the component's id, which never changes.
-configure_file(${PROJECT_SOURCE_DIR}/res/orvel.metainfo.xml ${orvel_generated}/org.example.orvel.metainfo.xml @ONLY)
+# The desktop entry and the AppStream metadata in every language of the catalogues. AppStream
+# names its file after the component's id, which never changes.
+set(orvel_desktop_entry ${orvel_generated}/orvel.desktop)
+set(orvel_metainfo ${orvel_generated}/org.example.orvel.metainfo.xml)
+add_custom_command(
+  OUTPUT ${orvel_desktop_entry} ${orvel_metainfo}
+  COMMAND ${CMAKE_COMMAND} "-DCATALOGUES=${ORVEL_CATALOGUES}" -DVERSION=${PROJECT_VERSION}
+          -DDESKTOP_IN=${PROJECT_SOURCE_DIR}/res/orvel.desktop.in -DDESKTOP=${orvel_desktop_entry}
+          -DMETAINFO_IN=${PROJECT_SOURCE_DIR}/res/orvel.metainfo.xml.in -DMETAINFO=${orvel_metainfo}
+          -P ${PROJECT_SOURCE_DIR}/cmake/DesktopTexts.cmake
+  DEPENDS ${ORVEL_CATALOGUES} ${PROJECT_SOURCE_DIR}/res/orvel.desktop.in
+          ${PROJECT_SOURCE_DIR}/res/orvel.metainfo.xml.in ${PROJECT_SOURCE_DIR}/cmake/DesktopTexts.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/CatalogueReading.cmake
+  COMMENT "Desktop entry and AppStream metadata in every language"
+  VERBATIM
+)
+add_custom_target(orvel_desktop_texts ALL DEPENDS ${orvel_desktop_entry} ${orvel_metainfo})
 
 install(FILES ${orvel_generated}/orvel-eval.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(ORVEL_GUI)
   install(FILES ${orvel_generated}/orvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${orvel_generated}/org.example.orvel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  install(FILES ${orvel_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/res/help/orvel-help.html
+if(ORVEL_GUI AND NOT WIN32)
+  install(FILES ${orvel_desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endif()
+# The help page in every language it is written in, beside the English one.
+install(FILES ${ORVEL_HELP_PAGES}
               ${PROJECT_SOURCE_DIR}/res/debian/copyright
               ${orvel_generated}/changelog.gz
         DESTINATION ${orvel_doc_dir})
@@ -65,5 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 # xdg-open takes the help page to the browser; Qt's own catalogues translate the font dialog and
 # the boxes' context menus. The calculator works without either.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# Chinese, Japanese and Korean texts need a font with their glyphs, which a desktop in those
+# languages has already.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk | fonts-wqy-microhei")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

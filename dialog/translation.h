@@ -16,7 +16,7 @@ struct CatalogueText {
 
 // The texts of one language, built in from res/translations.
 struct Catalogue {
-    std::string_view language;  // "de", "fr", ...
+    std::string_view language;  // "de", "pt_BR", "zh_TW", ... as the catalogue's file is named
     std::span<const CatalogueText> texts;
 };
 
@@ -40,15 +40,17 @@ public:
     // English.
     Translation() = default;
     // The first of the user's languages (most wanted first; "de", "de-AT" or "de_AT.UTF-8") that
-    // is English or has a catalogue; English when none is. "C" and "POSIX" name no language: Qt
-    // puts "C" in for a language it does not know.
+    // is English or has a catalogue; English when none is. A region or script picks among a
+    // language's catalogues ("zh-Hant", "zh_HK" and "zh-TW" give "zh_TW"); a language without one
+    // of its own takes its first ("pt" gives "pt_BR"). "C" and "POSIX" name no language: Qt puts
+    // "C" in for a language it does not know.
     static Translation ForLanguages(std::span<const std::string> languages);
 
     // The catalogue's text for english in context, nothing when it has none.
     std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
     // The text to show: the catalogue's, or english itself.
     std::string Text(std::string_view context, std::string_view english) const;
-    // "en" for English.
+    // "en" for English, else the catalogue's name ("de", "pt_BR").
     std::string_view language() const;
 
 private:

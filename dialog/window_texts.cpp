@@ -17,7 +17,7 @@ struct KindText {
     std::string_view context;
     std::string_view text;
 };
-constexpr std::array<KindText, 11> kTexts{{
+constexpr std::array<KindText, 12> kTexts{{
     {kMainWindowContext, "Top / No-top toggle"},
     {kMainWindowContext, "Result (Enter)"},
     {kAboutBoxContext, "Send e-mail to support"},
@@ -29,8 +29,9 @@ constexpr std::array<KindText, 11> kTexts{{
     {kMainWindowContext, "Too long to paste"},
     {kMainWindowContext, "History not kept"},
     {kMessagesContext, "No program could open the help page. Open it in a web browser:\n%s"},
+    {kAboutBoxContext, "Orvel ver. %s"},
 }};
-static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::HelpPageNotOpened) + 1);
+static_assert(kTexts.size() == static_cast<std::size_t>(WindowTextKind::VersionLine) + 1);
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;

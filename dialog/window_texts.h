@@ -19,6 +19,7 @@ enum class WindowTextKind {
     PasteTooLong,     // in the result box, for a paste longer than the expression box takes
     HistoryNotKept,   // the history file is left as it is
     HelpPageNotOpened,  // "%s" stands for the help page's address
+    VersionLine,        // the About box's; "%s" stands for the version (dialog/product.h)
 };
 
 // The text as the user reads it in English, UTF-8.

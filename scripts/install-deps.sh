@@ -15,11 +15,14 @@ set -euo pipefail
 packages_of() {
   local build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins qt6-wayland
     libgl-dev libxcb1-dev libedit-dev)
+  # The windows' texts in every language show in a font that has their glyphs: Chinese, Japanese
+  # and Korean in WenQuanYi Micro Hei (5 MB, where Noto CJK takes 90), Arabic and Hebrew in DejaVu.
+  local scripts=(fonts-wqy-microhei fonts-dejavu-core)
   case $1 in
   build) echo "${build[@]}" ;;
   tests)
     # clang builds the sanitizer stage.
-    echo "${build[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+    echo "${build[@]}" "${scripts[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
       xvfb xdotool openbox xclip x11-utils x11-xserver-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
       mutter kwin-wayland xwayland \
       orca speech-dispatcher speech-dispatcher-audio-plugins
@@ -29,7 +32,7 @@ packages_of() {
   # the shared pictures; the window's run on an X server.
   windows)
     echo cmake ninja-build googletest g++-mingw-w64-x86-64-posix mingw-w64 wine64 wine \
-      nsis icoutils imagemagick xvfb openbox xdotool x11-utils
+      nsis icoutils imagemagick xvfb openbox xdotool x11-utils "${scripts[@]}"
     ;;
   fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
   bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;

@@ -22,7 +22,8 @@ CAboutDlg::CAboutDlg(PlatformServices& services, QWidget* parent)
       ui_(std::make_unique<Ui::CAboutDlg>()) {
     ui_->setupUi(this);
     setWindowTitle(TranslatedWindowText(WindowTextKind::AboutCaption));
-    ui_->versionLabel->setText(QString::fromStdString(VersionLine()));
+    ui_->versionLabel->setText(
+        QString::fromStdString(VersionLine(TranslatedWindowText(WindowTextKind::VersionLine).toStdString())));
     ui_->homeLink->setText(QString::fromUtf8(kHomePageSetting));
     LayOutForm();
     ui_->iconLabel->setPixmap(LoadIcon(kApplicationIcon).pixmap(ui_->iconLabel->size()));

@@ -380,7 +380,7 @@ std::optional<FontDescription> COrvelDlg::ChooseFont(const FontDescription& curr
 }
 
 std::optional<std::string> COrvelDlg::OpenHelpPage() {
-    const QUrl address = HelpPageAddress();
+    const QUrl address = HelpPageAddress(logic().translation().language());
     if (services_.OpenAddress(address)) return std::nullopt;
     return address.toDisplayString(QUrl::PreferLocalFile).toStdString();
 }

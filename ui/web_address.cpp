@@ -1,42 +1,21 @@
 #include "ui/web_address.h"
 
-#include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include "dialog/window_texts.h"
-#include "web_addresses.h"
+#include "dialog/help_page.h"
 
 namespace orvel {
 
-namespace {
-
-constexpr char kShippedHelpPage[] = ":/help/orvel-help.html";
-
-QUrl ShippedHelpPage() {
-    QFile shipped(QString::fromLatin1(kShippedHelpPage));
-    if (!shipped.open(QIODevice::ReadOnly)) return {};
-    const QByteArray page = shipped.readAll();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
-    const QString path = folder + QStringLiteral("/orvel-help.html");
-    QFile existing(path);
-    if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != page) {
-        existing.close();
-        QSaveFile copy(path);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(page) != page.size() || !copy.commit()) return {};
-    }
-    // A local page gets no query: there is no site to tell, and openers take the query for part
-    // of the file name.
-    return QUrl::fromLocalFile(path);
-}
-
-}  // namespace
-
-QUrl HelpPageAddress() {
-    if constexpr (kHelpPageSetting[0] == '\0') return ShippedHelpPage();
-    return QUrl(QString::fromStdString(WebAddress(kHelpPageSetting)));
+QUrl HelpPageAddress(std::string_view language) {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const std::string folder = cache.isEmpty() ? std::string() : cache.toStdString() + '/';
+    const auto address = HelpPageFor(language, folder, [](std::string_view name) {
+        QFile shipped(QStringLiteral(":/help/") + QString::fromUtf8(name.data(), qsizetype(name.size())));
+        return shipped.open(QIODevice::ReadOnly) ? shipped.readAll().toStdString() : std::string();
+    });
+    const QString text = QString::fromStdString(address.text);
+    return address.isFile ? QUrl::fromLocalFile(text) : QUrl(text);
 }
 
 }  // namespace orvel

@@ -35,7 +35,9 @@ struct AboutBox {
         SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
         TranslateDialogTexts(dialog, translation, kAboutBoxContext);
         SetWindowTextW(dialog, TranslatedText(translation, WindowTextKind::AboutCaption).c_str());
-        SetDlgItemTextW(dialog, IDC_VERSION_LINE, WidenUtf8(VersionLine()).c_str());
+        const auto versionLine = WindowTextKind::VersionLine;
+        SetDlgItemTextW(dialog, IDC_VERSION_LINE,
+                        WidenUtf8(VersionLine(translation.Text(WindowTextContext(versionLine), WindowText(versionLine)))).c_str());
         // The home link shows the home page address, without the query the link adds.
         SetDlgItemTextW(dialog, IDC_HOME_LINK, WidenUtf8(kHomePageSetting).c_str());
         colours.Apply(dialog, CurrentColourScheme());

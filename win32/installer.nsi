@@ -1,6 +1,8 @@
 ; The Orvel installer: orvel.exe into Program Files, a Start-menu shortcut and an uninstaller that
 ; Add/Remove Programs lists. makensis gets VERSION, PROGRAM (the orvel.exe built to keep its state
-; in %APPDATA%\Orvel, since users cannot write to Program Files), ICON and OUTFILE.
+; in %APPDATA%\Orvel, since users cannot write to Program Files), ICON, OUTFILE and LANGUAGES (the
+; languages and their texts, made from the catalogues). The pages speak the user's display
+; language when it is one of them, English otherwise.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -30,7 +32,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) 2024 the Orvel developers"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+!include "${LANGUAGES}"
 
 Function .onInit
   SetRegView 64
@@ -46,7 +48,7 @@ Section "Orvel"
   SetOutPath "$INSTDIR"
   File "/oname=orvel.exe" "${PROGRAM}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\Orvel.lnk" "$INSTDIR\orvel.exe" "" "$INSTDIR\orvel.exe" 0 SW_SHOWNORMAL "" "Calculator for typed expressions"
+  CreateShortcut "$SMPROGRAMS\Orvel.lnk" "$INSTDIR\orvel.exe" "" "$INSTDIR\orvel.exe" 0 SW_SHOWNORMAL "" "$(SHORTCUT_DESCRIPTION)"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Orvel"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

@@ -486,7 +486,7 @@ std::optional<FontDescription> OrvelWindow::ChooseFont(const FontDescription& cu
 }
 
 std::optional<std::string> OrvelWindow::OpenHelpPage() {
-    const std::wstring address = HelpPageAddress();
+    const std::wstring address = HelpPageAddress(translation_.language());
     if (OpenInShell(address)) return std::nullopt;
     return NarrowToUtf8(address);
 }

@@ -5,7 +5,6 @@
 #define IDR_APPLICATION_ICON 128
 #define IDI_ON_TOP 145
 #define IDI_NOT_ON_TOP 147
-#define IDR_HELP_PAGE 200
 
 #ifndef RC_INVOKED
 #include "dialog/form.h"

@@ -6,18 +6,16 @@
 
 #include <string_view>
 
-#include "dialog/window_texts.h"
-#include "state/file_bytes.h"
+#include "dialog/help_page.h"
 #include "state/wide_text_windows.h"
-#include "web_addresses.h"
-#include "win32/resource_ids.h"
 
 namespace orvel {
 
 namespace {
 
-std::string_view ShippedHelpPage() {
-    HRSRC resource = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_HELP_PAGE), RT_RCDATA);
+// A page in the resources, named as its file (names are found whatever their case).
+std::string ShippedPage(std::string_view name) {
+    HRSRC resource = FindResourceW(nullptr, WidenUtf8(name).c_str(), RT_RCDATA);
     if (!resource) return {};
     HGLOBAL loaded = LoadResource(nullptr, resource);
     const void* bytes = loaded ? LockResource(loaded) : nullptr;
@@ -25,24 +23,13 @@ std::string_view ShippedHelpPage() {
     return {static_cast<const char*>(bytes), SizeofResource(nullptr, resource)};
 }
 
-std::wstring ShippedHelpPageCopy() {
-    const std::string_view page = ShippedHelpPage();
-    wchar_t folder[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    if (page.empty() || length == 0 || length > MAX_PATH) return {};
-    const std::wstring path = std::wstring(folder, length) + L"orvel-help.html";
-    const std::string utf8Path = NarrowToUtf8(path);
-    if (!ReplaceFileBytes(utf8Path, page)) return {};
-    return path;
-}
-
 }  // namespace
 
-std::wstring HelpPageAddress() {
-    // A local page gets no query: there is no site to tell, and the shell would take the query for
-    // part of the file name.
-    if constexpr (kHelpPageSetting[0] == '\0') return ShippedHelpPageCopy();
-    return WidenUtf8(WebAddress(kHelpPageSetting));
+std::wstring HelpPageAddress(std::string_view language) {
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    const std::string temporary = length == 0 || length > MAX_PATH ? std::string() : NarrowToUtf8({folder, length});
+    return WidenUtf8(HelpPageFor(language, temporary, ShippedPage).text);
 }
 
 bool OpenInShell(const std::wstring& address) {

@@ -1,0 +1,98 @@
+# Reads the translation catalogues (Qt .ts files) for the scripts that build files from them.
+# The texts stay XML as the catalogue writes them, except that ';', '[' and ']' stand as control
+# characters that XML has no room for, so that they travel whole in CMake lists.
+string(ASCII 1 semicolon)
+string(ASCII 2 opening_bracket)
+string(ASCII 3 closing_bracket)
+
+# Cuts the first <tag ...>...</tag> element off text: its whole text in element, "" when none.
+function(take_element tag text element rest)
+    string(FIND "${text}" "<${tag}" start)
+    string(FIND "${text}" "</${tag}>" end)
+    if(start EQUAL -1 OR end EQUAL -1)
+        set(${element} "" PARENT_SCOPE)
+        set(${rest} "" PARENT_SCOPE)
+        return()
+    endif()
+    string(LENGTH "</${tag}>" closing)
+    math(EXPR length "${end} + ${closing} - ${start}")
+    math(EXPR after "${end} + ${closing}")
+    string(SUBSTRING "${text}" ${start} ${length} found)
+    string(SUBSTRING "${text}" ${after} -1 remaining)
+    set(${element} "${found}" PARENT_SCOPE)
+    set(${rest} "${remaining}" PARENT_SCOPE)
+endfunction()
+
+# Text with ';', '[' and ']' out of the way of CMake's lists, and back.
+function(list_safe text out)
+    string(REPLACE ";" "${semicolon}" text "${text}")
+    string(REPLACE "[" "${opening_bracket}" text "${text}")
+    string(REPLACE "]" "${closing_bracket}" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+function(list_unsafe text out)
+    string(REPLACE "${semicolon}" ";" text "${text}")
+    string(REPLACE "${opening_bracket}" "[" text "${text}")
+    string(REPLACE "${closing_bracket}" "]" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# The language a catalogue's file is named for: orvel_pt_BR.ts gives pt_BR.
+function(catalogue_language catalogue out)
+    get_filename_component(name "${catalogue}" NAME_WE)
+    string(REGEX REPLACE "^orvel_" "" language "${name}")
+    set(${out} "${language}" PARENT_SCOPE)
+endfunction()
+
+# The messages of catalogue that have a finished translation, as one list: context, source,
+# translation, the next context, ... Unfinished, vanished and obsolete messages carry a type
+# and are left out; plural forms are not used.
+function(catalogue_messages catalogue out)
+    file(READ "${catalogue}" xml)
+    list_safe("${xml}" xml)
+    set(messages "")
+    while(TRUE)
+        take_element(context "${xml}" context xml)
+        if(context STREQUAL "")
+            break()
+        endif()
+        string(REGEX MATCH "<name>([^<]*)</name>" ignored "${context}")
+        set(contextName "${CMAKE_MATCH_1}")
+        while(TRUE)
+            take_element(message "${context}" message context)
+            if(message STREQUAL "")
+                break()
+            endif()
+            if(NOT message MATCHES "<source>([^<]*)</source>")
+                continue()
+            endif()
+            set(source "${CMAKE_MATCH_1}")
+            if(NOT message MATCHES "<translation>([^<]+)</translation>")
+                continue()
+            endif()
+            list(APPEND messages "${contextName}" "${source}" "${CMAKE_MATCH_1}")
+        endwhile()
+    endwhile()
+    set(${out} "${messages}" PARENT_SCOPE)
+endfunction()
+
+# A text as XML: the catalogue's five entities stay, line breaks become plain ones.
+function(xml_of text out)
+    list_unsafe("${text}" text)
+    string(REPLACE "&#10;" "\n" text "${text}")
+    string(REPLACE "&#xa;" "\n" text "${text}")
+    string(REPLACE "\r" "" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+# A text as the user reads it: the entities read too.
+function(plain_of text out)
+    xml_of("${text}" text)
+    string(REPLACE "&lt;" "<" text "${text}")
+    string(REPLACE "&gt;" ">" text "${text}")
+    string(REPLACE "&apos;" "'" text "${text}")
+    string(REPLACE "&quot;" "\"" text "${text}")
+    string(REPLACE "&amp;" "&" text "${text}")
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
