@@ -12,6 +12,10 @@
 #include "ui/about_dlg.h"
 #include "ui/button_width.h"
 #include "ui/user_language.h"
+#include "orvel_version.h"
+
+#include <string>
+#include <vector>
 
 namespace orvel {
 
@@ -40,13 +44,34 @@ const LanguageTexts kLanguages[] = {
      ", выделено: %s"},
 };
 
+// The catalogue's texts of a language that the table above does not spell out, for the languages
+// added since: the window must show what the catalogue says.
+LanguageTexts CatalogueTexts(const QString& language) {
+    const Translation translation = Translation::ForLanguages(std::vector<std::string>{language.toStdString()});
+    const auto text = [&](std::string_view context, std::string_view english) {
+        return QString::fromStdString(translation.Text(context, english));
+    };
+    return {language,
+            text(kMessagesContext, "Paste number here   "),
+            text(kMainWindowContext, "Result"),
+            text(kMainWindowContext, "&Menu"),
+            text(kMenuContext, "Round"),
+            text(kAboutBoxContext, "About Orvel"),
+            text(kAboutBoxContext, "OK"),
+            text(kAboutBoxContext, "Contact Form:"),
+            text(kMainWindowContext, ", %s selected")};
+}
+
 // The texts of the language the test runs under, named by the test's registration.
 const LanguageTexts& Expected() {
-    const QString language = qEnvironmentVariable("ORVEL_EXPECTED_LANGUAGE", QStringLiteral("en"));
-    for (const LanguageTexts& texts : kLanguages) {
-        if (texts.language == language) return texts;
-    }
-    qFatal("no texts for the language %s", qPrintable(language));
+    static const LanguageTexts expected = [] {
+        const QString language = qEnvironmentVariable("ORVEL_EXPECTED_LANGUAGE", QStringLiteral("en"));
+        for (const LanguageTexts& texts : kLanguages) {
+            if (texts.language == language) return texts;
+        }
+        return CatalogueTexts(language);
+    }();
+    return expected;
 }
 
 // The control shows its text whole: no part of it is cut off or runs past the edge.
@@ -77,6 +102,8 @@ private slots:
         QTest::keyClicks(&under.expressionBox(), QStringLiteral("2+"));
         QTest::keyClick(&under.expressionBox(), Qt::Key_Return);
         QCOMPARE(under.resultBox().text(), Expected().pasteNumber);
+        // A language of its own shows no English hint: its catalogue has the text.
+        if (Expected().language != QStringLiteral("en")) QVERIFY(under.resultBox().text() != "Paste number here   ");
         QCOMPARE(under.resultButton().text(), Expected().resultButton);
         QCOMPARE(under.menuButton().text(), Expected().menuButton);
         QCOMPARE(under.dialog.optionsMenu().actions().first()->text(), Expected().roundMenu);
@@ -124,6 +151,9 @@ private slots:
         RecordingServices services;
         CAboutDlg about(services, nullptr);
         QCOMPARE(about.windowTitle(), Expected().aboutTitle);
+        if (Expected().language != QStringLiteral("en")) QVERIFY(about.windowTitle() != "About Orvel");
+        // The version line in the language, with this build's version.
+        QVERIFY(about.findChild<QLabel*>(QStringLiteral("versionLabel"))->text().contains(QStringLiteral(ORVEL_VERSION)));
         const auto& ok = *about.findChild<QPushButton*>(QStringLiteral("okButton"));
         QCOMPARE(ok.text(), Expected().okButton);
         QVERIFY(ShowsWhole(ok));
