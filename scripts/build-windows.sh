@@ -27,6 +27,7 @@ start_wine_server
 # creates, even COM's hidden one, fails, and such a process ends at its start without a word.
 # The server takes it at its next start.
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+link_east_asian_font
 start_wine_server
 
 # GoogleTest from Debian's sources, built once for the Windows target.

@@ -40,3 +40,15 @@ run_without_address_randomization() {
   setarch "$(uname -m)" --addr-no-randomize true 2>/dev/null || return 0
   exec setarch "$(uname -m)" --addr-no-randomize bash "$@"
 }
+
+# The font linking a Windows system has for East Asian scripts: the dialogs' and the boxes' fonts
+# take the Chinese, Japanese and Korean glyphs they lack from a CJK font, here WenQuanYi Micro
+# Hei (scripts/install-deps.sh windows), so that those texts show. In the current prefix only;
+# processes started after it take it.
+link_east_asian_font() {
+  local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+  local face
+  for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma "Microsoft Sans Serif" "Segoe UI" Verdana; do
+    wine reg add "$key" /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' /f >/dev/null 2>&1
+  done
+}

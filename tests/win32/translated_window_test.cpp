@@ -12,6 +12,7 @@
 #include "form_faults.h"
 #include "orvel_process.h"
 #include "shown_hints.h"
+#include "dialog/translation.h"
 #include "state/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/resource_ids.h"
@@ -34,12 +35,27 @@ const LanguageTexts kLanguages[] = {
     {"ru", L"Не хватает числа   ", L"Результат", L"&Меню"},
 };
 
+// The catalogue's texts of a language the table above does not spell out, for the languages added
+// since: the window must show what the catalogue says.
+LanguageTexts CatalogueTexts(const std::string& language) {
+    const Translation translation = Translation::ForLanguages(std::vector<std::string>{language});
+    const auto text = [&](std::string_view context, std::string_view english) {
+        return WidenUtf8(translation.Text(context, english));
+    };
+    return {language, text(kMessagesContext, "Paste number here   "), text(kMainWindowContext, "Result"),
+            text(kMainWindowContext, "&Menu")};
+}
+
 const LanguageTexts& Expected() {
-    const char* language = std::getenv("ORVEL_EXPECTED_LANGUAGE");
-    for (const LanguageTexts& texts : kLanguages) {
-        if (language != nullptr && texts.language == language) return texts;
-    }
-    return kLanguages[0];
+    static const LanguageTexts expected = [] {
+        const char* language = std::getenv("ORVEL_EXPECTED_LANGUAGE");
+        if (language == nullptr) return kLanguages[0];
+        for (const LanguageTexts& texts : kLanguages) {
+            if (texts.language == language) return texts;
+        }
+        return CatalogueTexts(language);
+    }();
+    return expected;
 }
 
 TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
@@ -50,6 +66,10 @@ TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
     orvel.SetText(IDC_EXPRESSION, L"2+");
     orvel.Click(IDC_RESULT_BUTTON);
     EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), Expected().pasteNumber);
+    // A language of its own shows no English hint: its catalogue has the text.
+    if (Expected().language != "en") {
+        EXPECT_NE(orvel.Text(IDC_RESULT_BOX), L"Paste number here   ");
+    }
     EXPECT_EQ(orvel.Text(IDC_RESULT_BUTTON), Expected().resultButton);
     EXPECT_EQ(orvel.Text(IDC_MENU_BUTTON), Expected().menuButton);
     // The Menu button as wide as the on-top toggle above it, whatever its text needs.

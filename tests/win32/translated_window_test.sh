@@ -22,7 +22,9 @@ source "$(dirname "$0")/../../scripts/wine_environment.sh"
 caller_language=${LANG-}
 trap 'LANG=$caller_language start_wine_server' EXIT
 
-for case in de:de_DE fr:fr_FR es:es_ES ru:ru_RU en:en_US en:nl_NL; do
+# Every language as Windows names it (zh_TW gives zh-TW), English, and one without a catalogue.
+for case in de:de_DE fr:fr_FR es:es_ES ru:ru_RU it:it_IT pt_BR:pt_BR nl:nl_NL pl:pl_PL uk:uk_UA cs:cs_CZ \
+  sv:sv_SE tr:tr_TR ja:ja_JP zh_CN:zh_CN zh_TW:zh_TW ko:ko_KR ar:ar_EG he:he_IL en:en_US en:fi_FI; do
   expected=${case%%:*}
   locale=${case#*:}.UTF-8
   if [[ ! -d $LOCPATH/$locale ]]; then

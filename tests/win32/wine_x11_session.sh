@@ -19,4 +19,5 @@ begin_wine_x11_session() {
   start_xvfb_with_openbox "${3:-}"
   trap 'stop_wine_server; cleanup' EXIT
   wineboot </dev/null >/dev/null 2>&1
+  link_east_asian_font
 }
