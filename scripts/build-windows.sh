@@ -63,7 +63,7 @@ done
 # The window and its About box dark and light as AppsUseLightTheme says, with pictures.
 "$root/tests/win32/x11_colour_scheme_test.sh" "$dir/core/bin/orvel.exe" "$dir/x11-colours"
 
-# The window in German, French, Spanish and Russian, in English, and in a language without a
+# The window in every language of the catalogues, in English, and in a language without a
 # catalogue, each under a Wine server started with that LANG.
 "$root/tests/win32/translated_window_test.sh" "$dir/core/bin/orvel_translated_window_tests.exe" "$dir/languages"
 
