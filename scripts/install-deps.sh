@@ -22,7 +22,7 @@ packages_of() {
   build) echo "${build[@]}" ;;
   tests)
     # clang builds the sanitizer stage.
-    echo "${build[@]}" "${scripts[@]}" libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
+    echo "${build[@]}" "${scripts[@]}" qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev \
       xvfb xdotool openbox xclip x11-utils x11-xserver-utils x11-apps wmctrl dbus at-spi2-core python3-pyatspi imagemagick \
       mutter kwin-wayland xwayland \
       orca speech-dispatcher speech-dispatcher-audio-plugins

@@ -95,6 +95,18 @@ private slots:
                  Expected().language);
     }
 
+    // Qt's own texts (the boxes' context menus, the font dialog) come from Qt's catalogue of the
+    // language, where Qt has one (it has none for Swedish).
+    void qtsOwnTextsSpeakTheLanguage() {
+        const UserLanguage language;
+        const QString copy = QCoreApplication::translate("QLineEdit", "&Copy");
+        if (Expected().language == QStringLiteral("en") || Expected().language == QStringLiteral("sv")) {
+            QCOMPARE(copy, QStringLiteral("&Copy"));
+        } else {
+            QVERIFY2(copy != QStringLiteral("&Copy"), qPrintable(Expected().language));
+        }
+    }
+
     void mainWindowSpeaksTheLanguage() {
         const UserLanguage language;
         DialogUnderTest under(StateFile());
