@@ -23,7 +23,7 @@ public:
     CLink& homeLink();
 
 private:
-    // Attaches both links to their texts, then gives each its tooltip and address.
+    // Gives each link its address and tooltip; activating one opens its address.
     void SetUpLinks();
 
     PlatformServices& services_;
