@@ -28,7 +28,6 @@ inline constexpr char kMessagesContext[] = "Messages";  // the engine's hints, w
 inline constexpr char kMenuContext[] = "Menu";          // the options menu
 inline constexpr char kMainWindowContext[] = "COrvelDlg";
 inline constexpr char kAboutBoxContext[] = "CAboutDlg";
-inline constexpr char kLinkContext[] = "CLink";  // a link's own tooltip
 
 // The window's texts in the user's language. English, the language the program is written in,
 // is the key of every text and what shows wherever a catalogue has nothing.
