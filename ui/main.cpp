@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
         std::fputs(orvel::InformationText(request.information, orvel::ToolkitOptions::Qt).c_str(), stdout);
         return 0;
     }
-    // Begun before anything connects to the display: a start that only summons the running window
-    // ends as soon as the running one has its request.
+    // Before anything connects to the display: a start that only summons the running window
+    // shows nothing and ends at once.
     orvel::SingleInstance instance(request, orvel::RequestedDisplay());
+    if (instance.HandedOver()) return 0;
     const bool chosen = orvel::ChoosePlatform(argc, argv);
     orvel::COrvelApp application(argc, argv);
     orvel::ForgetPlatformChoice(chosen);

@@ -1,17 +1,15 @@
 #include "ui/single_instance.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QObject>
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
-#include <utility>
 
 #include "state/state_location.h"
 
@@ -79,17 +77,6 @@ QDBusMessage CallOf(const LaunchRequest& request, const QByteArray& display) {
     return call;
 }
 
-// The bus's RequestName, taking the name only when nobody has it.
-QDBusMessage RequestName() {
-    constexpr unsigned kDoNotQueue = 4;
-    QDBusMessage request = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("RequestName"));
-    request << QString::fromLatin1(kBusName) << kDoNotQueue;
-    return request;
-}
-constexpr unsigned kPrimaryOwner = 1;  // RequestName's answer when the name is now this process's
-
 bool NobodyOwnsTheName(const QDBusMessage& reply) {
     const QString error = reply.errorName();
     return error == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown") ||
@@ -146,39 +133,30 @@ private:
 };
 
 SingleInstance::SingleInstance(const LaunchRequest& request, const QByteArray& display) {
-    // Connected here, before the toolkit changes the environment that the bus library reads.
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     adaptor_ = std::make_unique<ApplicationAdaptor>(display);
     bus.registerObject(kObjectPath, adaptor_.get(), QDBusConnection::ExportAllSlots);
-    claim_ = std::thread([this, bus, call = CallOf(request, display)] {
-        // The first start takes the name at once. A later one finds it taken and asks its owner,
-        // who may have ended in between: then the name is free to take again.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            const QDBusMessage claim = bus.call(RequestName());
-            if (claim.type() != QDBusMessage::ReplyMessage || claim.arguments().size() != 1) return;
-            if (claim.arguments().front().toUInt() == kPrimaryOwner) {
-                ownsName_ = true;
-                return;
-            }
-            const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
-            if (reply.type() == QDBusMessage::ReplyMessage) {
-                // The running window took the request. This process has shown nothing and keeps
-                // nothing, whatever its window thread is doing: it ends here.
-                std::_Exit(0);
-            }
-            if (!NobodyOwnsTheName(reply)) return;
+    // The first start, the usual one, takes the name in one round trip. A later one finds it taken
+    // and asks its owner, who may have ended in between: then the name is free to take again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const auto claim = bus.interface()->registerService(kBusName, QDBusConnectionInterface::DontQueueService,
+                                                            QDBusConnectionInterface::DontAllowReplacement);
+        if (!claim.isValid()) return;
+        if (claim.value() == QDBusConnectionInterface::ServiceRegistered) return;
+        const QDBusMessage reply = bus.call(CallOf(request, display), QDBus::Block, kAnswerTimeoutMs);
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            handedOver_ = true;
+            return;
         }
-    });
+        if (!NobodyOwnsTheName(reply)) return;
+    }
 }
 
-SingleInstance::~SingleInstance() {
-    if (claim_.joinable()) claim_.join();
-}
+SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::Serve(LaunchTarget& target) {
-    if (claim_.joinable()) claim_.join();
-    if (ownsName_) adaptor_->Serve(target);
+    if (adaptor_) adaptor_->Serve(target);
 }
 
 }  // namespace orvel

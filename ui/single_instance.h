@@ -2,7 +2,6 @@
 #include <QByteArray>
 
 #include <memory>
-#include <thread>
 
 #include "ui/launch_request.h"
 
@@ -19,10 +18,10 @@ public:
 
 // One Orvel per desktop session and state file. The first start owns a well-known name on the
 // session bus and answers org.freedesktop.Application there; a later start on the same display
-// with the same state file finds the name taken, hands its request over and ends at once, having
-// shown nothing. The bus is asked beside the window toolkit's own start, so that neither waits for
-// the other. Without a session bus, or when the running Orvel does not answer or has another
-// display or state file, a start runs a window of its own as before.
+// with the same state file hands its request over and ends. All
+// of it happens before the window toolkit connects to the display, so that a later start costs
+// little more than loading the program. Without a session bus, or when the running Orvel does not
+// answer or has another display or state file, a start runs a window of its own as before.
 class SingleInstance {
 public:
     // display: the desktop the request asks for the window on.
@@ -31,16 +30,15 @@ public:
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // Waits for the bus's answer, before the window shows; from then on, requests of later starts
-    // go to target, and one that came before goes to it now.
+    // True when the running Orvel took the request: this process then ends.
+    bool HandedOver() const { return handedOver_; }
+
+    // From now on, requests of later starts go to target; one that came before waits for it.
     void Serve(LaunchTarget& target);
 
 private:
-    // Lives on the window's thread, which takes the calls.
+    bool handedOver_ = false;
     std::unique_ptr<ApplicationAdaptor> adaptor_;
-    // Set by claim_, read once it has ended.
-    bool ownsName_ = false;
-    std::thread claim_;
 };
 
 }  // namespace orvel
