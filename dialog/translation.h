@@ -28,7 +28,6 @@ inline constexpr char kMessagesContext[] = "Messages";  // the engine's hints, w
 inline constexpr char kMenuContext[] = "Menu";          // the options menu
 inline constexpr char kMainWindowContext[] = "COrvelDlg";
 inline constexpr char kAboutBoxContext[] = "CAboutDlg";
-inline constexpr char kLinkContext[] = "CLink";  // a link's own tooltip
 
 // The language a tag names, in small letters: "de_AT.UTF-8", "de-AT" and "de" all name "de".
 std::string PrimaryLanguage(std::string_view tag);

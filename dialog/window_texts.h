@@ -13,8 +13,6 @@ enum class WindowTextKind {
     ContactLinkTooltip,
     HomeLinkTooltip,
     AboutCaption,
-    WebLinkTooltip,   // followed by the address
-    MailLinkTooltip,  // followed by the mail address
     HintSelection,    // follows a spoken hint; "%s" stands for the selected text
     PasteTooLong,     // in the result box, for a paste longer than the expression box takes
     HistoryNotKept,   // the history file is left as it is
@@ -26,11 +24,6 @@ enum class WindowTextKind {
 std::string_view WindowText(WindowTextKind kind);
 // Where the catalogues file the text (dialog/translation.h).
 std::string_view WindowTextContext(WindowTextKind kind);
-
-// The tooltip a link makes of its own text: "Go to " and a web address without its "http://",
-// "E-mail " and a mail address without its "mailto:" (either prefix in any case), otherwise
-// "Go to " and the whole text. UTF-8.
-std::string LinkTooltipText(std::string_view text);
 
 // A web address setting with the query that tells the site where the visitor came from.
 std::string WebAddress(std::string_view setting);

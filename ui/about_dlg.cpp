@@ -10,6 +10,7 @@
 #include "ui/form_placement.h"
 #include "ui/icons.h"
 #include "ui/link.h"
+#include "ui/platform_services.h"
 #include "ui_about_dlg.h"
 #include "web_addresses.h"
 
@@ -63,18 +64,13 @@ void CAboutDlg::LayOutForm() {
 }
 
 void CAboutDlg::SetUpLinks() {
-    ui_->contactLink->PreSubclassWindow(services_);
-    ui_->homeLink->PreSubclassWindow(services_);
-    CLink& contact = *ui_->contactLink;
-    contact.tooltipOn = 1;
-    contact.tooltipText = TranslatedWindowText(WindowTextKind::ContactLinkTooltip);
-    contact.RegisterTooltip();
-    contact.target = QString::fromStdString(WebAddress(kContactFormSetting));
-    CLink& home = *ui_->homeLink;
-    home.tooltipOn = 1;
-    home.tooltipText = TranslatedWindowText(WindowTextKind::HomeLinkTooltip);
-    home.RegisterTooltip();
-    home.target = QString::fromStdString(WebAddress(kHomePageSetting));
+    ui_->contactLink->setTarget(QUrl(QString::fromStdString(WebAddress(kContactFormSetting))),
+                                TranslatedWindowText(WindowTextKind::ContactLinkTooltip));
+    ui_->homeLink->setTarget(QUrl(QString::fromStdString(WebAddress(kHomePageSetting))),
+                             TranslatedWindowText(WindowTextKind::HomeLinkTooltip));
+    for (CLink* link : {ui_->contactLink, ui_->homeLink}) {
+        connect(link, &CLink::activated, this, [this](const QUrl& target) { services_.OpenAddress(target); });
+    }
 }
 
 CLink& CAboutDlg::contactLink() { return *ui_->contactLink; }

@@ -30,7 +30,7 @@ public:
 private:
     // Places the controls as the form's layout has them for the texts of the language.
     void LayOutForm();
-    // Attaches both links to their texts, then gives each its tooltip and address.
+    // Gives each link its address and tooltip; activating one opens its address.
     void SetUpLinks();
 
     PlatformServices& services_;

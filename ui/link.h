@@ -1,62 +1,45 @@
 #pragma once
-#include <QBasicTimer>
-#include <QCursor>
-#include <QFont>
 #include <QLabel>
-#include <QString>
+#include <QUrl>
 
-#include <optional>
+class QEnterEvent;
 
 namespace orvel {
 
-class PlatformServices;
-
-// A static text that shows itself as a hyperlink: the palette's link colour, underlined while the mouse is over it, a
-// hand cursor, a tooltip, and a click opens its target.
+// A text that reads as a hyperlink: the palette's link colour on the window's own background,
+// underlined while the mouse is over it or while it has the focus, and a hand cursor. A click,
+// Enter or Space activates it.
 class CLink : public QLabel {
     Q_OBJECT
 public:
     explicit CLink(QWidget* parent = nullptr);
 
-    // Attaches the link to its text and font as the form made them; clicks go to services.
-    void PreSubclassWindow(PlatformServices& services);
-    void SetTooltipText(const QString& text);
-    // Registers the link with its tooltip under the current tooltip text.
-    void RegisterTooltip();
-    void LoadLinkCursor();
-    void OnClicked();
+    // Where the link leads, and the tooltip that says so.
+    void setTarget(const QUrl& target, const QString& toolTip);
+    QUrl target() const { return target_; }
 
     bool hovering() const { return hovering_; }
 
-    // Set by the owner after attaching.
-    int tooltipOn = 1;
-    QString tooltipText;
-    QString target;
+public slots:
+    void activate();
 
-    // How often a hovered link looks whether the mouse has left it.
-    static constexpr int kHoverTimerMs = 100;
+signals:
+    // Asks the owner to open target.
+    void activated(const QUrl& target);
 
 protected:
-    bool event(QEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void OnMouseMove();
-    void OnTimer();
-    void OnEraseBkgnd(QPainter& painter) const;
+    void underline(bool on);
 
-    PlatformServices* services_ = nullptr;
-    QFont normalFont_;
-    QFont hoverFont_;
-    std::optional<QCursor> linkCursor_;
+    QUrl target_;
     bool hovering_ = false;
-    QBasicTimer hoverTimer_;
 };
 
 }  // namespace orvel

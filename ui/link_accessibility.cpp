@@ -21,8 +21,8 @@ void InstallLinkAccessibility() {
 LinkAccessibility::LinkAccessibility(CLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
 
 QString LinkAccessibility::text(QAccessible::Text kind) const {
+    // The description is the tooltip, as for any widget.
     if (kind == QAccessible::Name && link()->accessibleName().isEmpty()) return link()->text();
-    if (kind == QAccessible::Description && link()->accessibleDescription().isEmpty()) return link()->tooltipText;
     return QAccessibleWidget::text(kind);
 }
 
@@ -35,7 +35,7 @@ QAccessible::State LinkAccessibility::state() const {
 QStringList LinkAccessibility::actionNames() const { return {pressAction()}; }
 
 void LinkAccessibility::doAction(const QString& actionName) {
-    if (actionName == pressAction()) link()->OnClicked();
+    if (actionName == pressAction()) link()->activate();
 }
 
 CLink* LinkAccessibility::link() const { return static_cast<CLink*>(widget()); }

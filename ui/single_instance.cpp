@@ -135,23 +135,21 @@ private:
 SingleInstance::SingleInstance(const LaunchRequest& request, const QByteArray& display) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    const QDBusMessage call = CallOf(request, display);
-    // Two starts at the same moment may both find no owner; the one that loses the name asks the
-    // other.
+    adaptor_ = std::make_unique<ApplicationAdaptor>(display);
+    bus.registerObject(kObjectPath, adaptor_.get(), QDBusConnection::ExportAllSlots);
+    // The first start, the usual one, takes the name in one round trip. A later one finds it taken
+    // and asks its owner, who may have ended in between: then the name is free to take again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        const QDBusMessage reply = bus.call(call, QDBus::Block, kAnswerTimeoutMs);
+        const auto claim = bus.interface()->registerService(kBusName, QDBusConnectionInterface::DontQueueService,
+                                                            QDBusConnectionInterface::DontAllowReplacement);
+        if (!claim.isValid()) return;
+        if (claim.value() == QDBusConnectionInterface::ServiceRegistered) return;
+        const QDBusMessage reply = bus.call(CallOf(request, display), QDBus::Block, kAnswerTimeoutMs);
         if (reply.type() == QDBusMessage::ReplyMessage) {
             handedOver_ = true;
             return;
         }
         if (!NobodyOwnsTheName(reply)) return;
-        if (!adaptor_) {
-            adaptor_ = std::make_unique<ApplicationAdaptor>(display);
-            bus.registerObject(kObjectPath, adaptor_.get(), QDBusConnection::ExportAllSlots);
-        }
-        const auto claim = bus.interface()->registerService(kBusName, QDBusConnectionInterface::DontQueueService,
-                                                            QDBusConnectionInterface::DontAllowReplacement);
-        if (claim.isValid() && claim.value() == QDBusConnectionInterface::ServiceRegistered) return;
     }
 }
 

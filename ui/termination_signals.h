@@ -5,10 +5,8 @@
 
 namespace orvel {
 
-// Turns the system's requests to end the program into a Qt signal on the event loop: SIGTERM,
-// SIGINT and SIGHUP on POSIX systems; on Windows the console's Ctrl+C, Ctrl+Break, close, log-off
-// and shut-down events (as SIGINT, SIGBREAK and SIGTERM). One instance at a time; the previous
-// handlers come back when it is destroyed.
+// Turns the system's requests to end the program (SIGTERM, SIGINT and SIGHUP) into a Qt signal on
+// the event loop. One instance at a time; the previous handlers come back when it is destroyed.
 class TerminationSignals : public QObject {
     Q_OBJECT
 public:

@@ -1,19 +1,18 @@
 #include "win32/link.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 #include <windowsx.h>
 
-#include "dialog/window_texts.h"
-#include "state/wide_text_windows.h"
 #include "win32/web_address.h"
-#include "win32/window_text.h"
 
 namespace orvel {
 
 namespace {
 
-HFONT FontWithUnderline(HFONT font, int underline) {
+// The link's text colour, hovered or not, on a light box.
+constexpr COLORREF kLinkColour = RGB(0, 0, 250);
+
+HFONT FontWithUnderline(HFONT font, bool underline) {
     LOGFONTW description{};
     GetObjectW(font ? font : GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description);
     description.lfUnderline = underline ? TRUE : FALSE;
@@ -33,19 +32,16 @@ Link::~Link() {
 void Link::Attach(HWND control) {
     control_ = control;
     const auto font = reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
-    normalFont_ = FontWithUnderline(font, underlineNormally);
-    hoverFont_ = FontWithUnderline(font, underlineOnHover);
+    normalFont_ = FontWithUnderline(font, false);
+    hoverFont_ = FontWithUnderline(font, true);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(normalFont_), TRUE);
 
-    const std::wstring text = WindowTextOf(control);
-    target_ = text;
     SetWindowSubclass(control, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this));
 
     // No owner: under some window managers an owned tooltip keeps its owner from staying on top.
     tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                nullptr, nullptr);
-    SetTooltip(tooltipOn ? WidenUtf8(LinkTooltipText(NarrowToUtf8(text))) : text);
 }
 
 void Link::SetTooltip(const std::wstring& text) {
@@ -59,12 +55,12 @@ void Link::SetTooltip(const std::wstring& text) {
     tool.lpszText = tooltipText_.data();
     SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(tooltip_, TTM_ACTIVATE, tooltipOn ? TRUE : FALSE, 0);
+    SendMessageW(tooltip_, TTM_ACTIVATE, TRUE, 0);
 }
 
 HBRUSH Link::CtlColor(HDC dc, const WindowColours& colours) const {
-    // A dark box has a link colour of its own that reads on it; the link's colours are for light.
-    SetTextColor(dc, colours.LinkColour().value_or(hovering_ || focused_ ? hoverTextColour : normalTextColour));
+    // A dark box has a link colour of its own that reads on it.
+    SetTextColor(dc, colours.LinkColour().value_or(kLinkColour));
     SetBkMode(dc, TRANSPARENT);
     return colours.Background();
 }

@@ -18,20 +18,14 @@ public:
     ~Link();
 
     // Attaches the link to control (a static with SS_NOTIFY, so that it gets the mouse), taking
-    // the control's font and text (the target and the tooltip until the owner sets others).
+    // the control's font.
     void Attach(HWND control);
-    // The tooltip shows text as it is, replacing the one Attach made from the control's text.
+    // The tooltip shows text as it is.
     void SetTooltip(const std::wstring& text);
     void SetTarget(const std::wstring& target) { target_ = target; }
 
     // The About box's colour request for the control, on the box's colours.
     HBRUSH CtlColor(HDC dc, const WindowColours& colours) const;
-
-    int tooltipOn = 1;
-    int underlineOnHover = 1;
-    int underlineNormally = 0;
-    COLORREF normalTextColour = RGB(0, 0, 250);
-    COLORREF hoverTextColour = RGB(0, 0, 250);
 
     // How often a hovered link looks whether the mouse has left it.
     static constexpr UINT kHoverTimerMs = 100;

@@ -190,49 +190,54 @@ private slots:
         QVERIFY(TextColourPixels(link, linkColour) > 0);  // same colour, no frame
         QCOMPARE(QColor(link.grab().toImage().pixel(0, 0)), background);
 
-        // The link's timer notices that the mouse has gone.
+        // Leaving the link takes the underline away.
         QCursor::setPos(about.mapToGlobal(QPoint(about.width() - 2, about.height() - 2)));
         QTRY_VERIFY(!link.hovering());
         QVERIFY(!link.font().underline());
         QCOMPARE(link.cursor().shape(), Qt::PointingHandCursor);  // taken once and kept
     }
 
-    void setTooltipTextRules_data() {
-        QTest::addColumn<int>("tooltipOn");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tooltip");
-        QTest::newRow("web address") << 1 << "http://orvel.example.org/" << "Go to orvel.example.org/";
-        QTest::newRow("web address in capitals") << 1 << "HtTP://Example.org" << "Go to Example.org";
-        QTest::newRow("mail address") << 1 << "mailto:help@example.org" << "E-mail help@example.org";
-        QTest::newRow("mail address in capitals") << 1 << "MAILTO:help@example.org" << "E-mail help@example.org";
-        QTest::newRow("plain text") << 1 << "click here" << "Go to click here";
-        QTest::newRow("shorter than the prefixes") << 1 << "http:/" << "Go to http:/";
-        QTest::newRow("secure web address") << 1 << "https://example.org" << "Go to https://example.org";
-        QTest::newRow("empty") << 1 << "" << "Go to ";
-        QTest::newRow("tooltip off") << 0 << "http://orvel.example.org/" << "http://orvel.example.org/";
+    void underlineStaysWhileTheMouseOrTheFocusIsOnTheLink_data() {
+        QTest::addColumn<bool>("mouseLeavesFirst");
+        QTest::newRow("mouse leaves, then the focus") << true;
+        QTest::newRow("focus leaves, then the mouse") << false;
     }
 
-    void setTooltipTextRules() {
-        QFETCH(int, tooltipOn);
-        QFETCH(QString, text);
-        QFETCH(QString, tooltip);
-        CLink link;
-        link.tooltipText = QStringLiteral("old");
-        link.tooltipOn = tooltipOn;
-        link.SetTooltipText(text);
-        QCOMPARE(link.tooltipText, tooltip);
-    }
-
-    void tooltipOffShowsNoTooltip() {
+    // Hover and focus each underline the link; it loses the underline only when both have gone.
+    void underlineStaysWhileTheMouseOrTheFocusIsOnTheLink() {
+        QFETCH(bool, mouseLeavesFirst);
         RecordingServices services;
         CAboutDlg about(services, nullptr);
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         CLink& link = about.homeLink();
-        link.tooltipOn = 0;
-        QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), link.mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(&link, &hover);
-        QVERIFY(!QToolTip::isVisible());
+        QPushButton& ok = *about.findChild<QPushButton*>(QStringLiteral("okButton"));
+        link.setFocus();
+        QTRY_VERIFY(link.hasFocus());
+        QCursor::setPos(link.mapToGlobal(QPoint(3, 3)));
+        QTest::mouseMove(&link, QPoint(3, 3));
+        QVERIFY(link.hovering());
+        const auto leaveWithMouse = [&] {
+            QCursor::setPos(about.mapToGlobal(QPoint(about.width() - 2, about.height() - 2)));
+            QTRY_VERIFY(!link.hovering());
+        };
+        const auto leaveWithFocus = [&] {
+            ok.setFocus();
+            QTRY_VERIFY(!link.hasFocus());
+        };
+
+        if (mouseLeavesFirst) {
+            leaveWithMouse();
+        } else {
+            leaveWithFocus();
+        }
+        QVERIFY(link.font().underline());
+        if (mouseLeavesFirst) {
+            leaveWithFocus();
+        } else {
+            leaveWithMouse();
+        }
+        QVERIFY(!link.font().underline());
     }
 };
 

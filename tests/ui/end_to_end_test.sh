@@ -72,6 +72,25 @@ rm "$state"
 kill -TERM "$orvel_pid"
 expect_saved_after SIGTERM 01
 
+# Two starts at the same moment: the one that takes the bus name shows the window, the other hands
+# its request to it, whichever comes first, and ends.
+"$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+first=$!
+"$work/bin/orvel" '6*7' >>"$work/orvel.log" 2>&1 &
+second=$!
+pids+=("$first" "$second")
+one_ended() { ! kill -0 "$first" 2>/dev/null || ! kill -0 "$second" 2>/dev/null; }
+wait_for "one of two starts at the same moment to end" one_ended
+if kill -0 "$first" 2>/dev/null; then orvel_pid=$first handed=$second; else orvel_pid=$second handed=$first; fi
+wait "$handed" || fail "the start that handed over ended with status $?"
+wait_for "the Orvel window" orvel_shown
+window=$(orvel_shown | head -n 1)
+wait_for "the window of two starts to be active" is_active
+expect_result 42 "6*7 from one of two starts"
+[[ $(orvel_windows) == 1 ]] || fail "two starts at the same moment showed two windows"
+kill -TERM "$orvel_pid"
+expect_exit_after SIGTERM
+
 # A state file beside the program in a folder the user cannot write (a system-wide install, a
 # read-only medium) is read; the save goes to the user's config folder and leaves it as it was.
 readonly_dir=$work/readonly
