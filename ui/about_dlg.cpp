@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dialog/product.h"
+#include "dialog/web_address.h"
 #include "ui/user_language.h"
 #include "ui/dialog_units.h"
 #include "ui/icons.h"

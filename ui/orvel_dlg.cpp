@@ -19,6 +19,7 @@
 #include "dialog/control_rows.h"
 #include "dialog/menu_commands.h"
 #include "dialog/product.h"
+#include "dialog/spoken_result.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/bottom_row_fit.h"

@@ -5,7 +5,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "dialog/window_texts.h"
+#include "dialog/web_address.h"
 #include "web_addresses.h"
 
 namespace orvel {

@@ -1,8 +1,9 @@
 #include "win32/about_box.h"
 
 #include "dialog/product.h"
+#include "dialog/web_address.h"
 #include "dialog/window_texts.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "web_addresses.h"
 #include "win32/colour_settings.h"
 #include "win32/link.h"

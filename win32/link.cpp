@@ -5,7 +5,7 @@
 #include <windowsx.h>
 
 #include "dialog/window_texts.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "win32/web_address.h"
 #include "win32/window_text.h"
 

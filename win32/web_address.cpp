@@ -6,9 +6,9 @@
 
 #include <string_view>
 
-#include "dialog/window_texts.h"
+#include "dialog/web_address.h"
 #include "state/file_bytes.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "web_addresses.h"
 #include "win32/resource_ids.h"
 

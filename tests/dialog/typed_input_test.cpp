@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "dialog/typed_input.h"
-#include "engine/typed_text.h"
-#include "engine/unicode_text.h"
+#include "orvel/typed_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel::test {
 namespace {
