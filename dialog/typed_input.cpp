@@ -10,6 +10,17 @@ namespace orvel {
 
 namespace {
 
+// The ASCII form of a character an East Asian or Arabic keyboard types in its place: the
+// full-width forms, and the digits and separators of Arabic script; the character itself otherwise.
+char32_t AsciiForm(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFF01 + u'!';
+    if (c >= 0x0660 && c <= 0x0669) return c - 0x0660 + u'0';
+    if (c >= 0x06F0 && c <= 0x06F9) return c - 0x06F0 + u'0';
+    if (c == 0x066B) return u'.';  // Arabic decimal separator
+    if (c == 0x066C) return u' ';  // Arabic thousands separator
+    return c;
+}
+
 // The engine's sign for a typographic one, or the character itself.
 char32_t EngineSign(char32_t c) {
     switch (c) {
@@ -22,7 +33,8 @@ char32_t EngineSign(char32_t c) {
     }
 }
 
-bool IsBlankOrBreak(char16_t unit) { return IsSpace(unit) || IsLineBreak(unit); }
+// What becomes a blank counts as one at either end too (the Arabic thousands separator).
+bool IsBlankOrBreak(char16_t unit) { return IsSpace(AsciiForm(unit)) || IsLineBreak(unit); }
 
 }  // namespace
 
@@ -36,7 +48,7 @@ std::u16string TypedCharacters(std::u16string_view text) {
             out += u' ';
         } else {
             // A lone surrogate stays as it is: the engine names it as an unknown symbol.
-            AppendSmall(out, EngineSign(c));
+            AppendSmall(out, EngineSign(AsciiForm(c)));
         }
     }
     return out;
