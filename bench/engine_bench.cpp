@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/request.h"
-#include "engine/settings.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "console.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 

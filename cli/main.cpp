@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "console.h"
-#include "engine/result_display.h"
-#include "engine/typed_text.h"
+#include "orvel/result_display.h"
+#include "orvel/typed_text.h"
 #include "line_editor.h"
 #include "line_splitter.h"
 #include "options.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/result_display.h"
-#include "engine/settings.h"
+#include "orvel/result_display.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

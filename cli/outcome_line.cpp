@@ -1,6 +1,6 @@
 #include "outcome_line.h"
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/request.h"
+#include "orvel/request.h"
 
 namespace orvel {
 

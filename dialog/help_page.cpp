@@ -1,6 +1,6 @@
 #include "dialog/help_page.h"
 
-#include "dialog/window_texts.h"
+#include "dialog/web_address.h"
 #include "state/file_bytes.h"
 #include "web_addresses.h"
 

@@ -1,10 +1,10 @@
 #include "dialog/result_box_texts.h"
 
 #include "dialog/window_texts.h"
-#include "engine/format.h"
-#include "engine/hint.h"
-#include "engine/settings.h"
-#include "engine/unicode_text.h"
+#include "orvel/format.h"
+#include "orvel/hint.h"
+#include "orvel/settings.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
-#include "dialog/lower_case_table.h"
-#include "engine/unicode_text.h"
+#include "text/blanks.h"
+#include "text/lower_case.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 
 namespace {
 
-bool IsLineBreak(char32_t c) {
-    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-// Characters a page or a word processor puts where a blank is meant: the space separators, the
-// invisible zero-width ones and the byte order mark.
-bool IsSpace(char32_t c) {
-    return c == u' ' || c == u'\t' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F ||
-           c == 0x205F || c == 0x2060 || c == 0x3000 || c == 0xFEFF;
+// The ASCII form of a character an East Asian or Arabic keyboard types in its place: the
+// full-width forms, and the digits and separators of Arabic script; the character itself otherwise.
+char32_t AsciiForm(char32_t c) {
+    if (c >= 0xFF01 && c <= 0xFF5E) return c - 0xFF01 + u'!';
+    if (c >= 0x0660 && c <= 0x0669) return c - 0x0660 + u'0';
+    if (c >= 0x06F0 && c <= 0x06F9) return c - 0x06F0 + u'0';
+    if (c == 0x066B) return u'.';  // Arabic decimal separator
+    if (c == 0x066C) return u' ';  // Arabic thousands separator
+    return c;
 }
 
 // The engine's sign for a typographic one, or the character itself.
@@ -32,24 +33,8 @@ char32_t EngineSign(char32_t c) {
     }
 }
 
-void AppendSmall(std::u16string& out, char32_t c) {
-    // The one capital whose small form is two characters: i and a combining dot above.
-    if (c == 0x130) {
-        out += u"i\u0307";
-        return;
-    }
-    const auto run = std::upper_bound(kLowerCaseRuns.begin(), kLowerCaseRuns.end(), c,
-                                      [](char32_t value, const CaseRun& r) { return value < r.first; });
-    if (run != kLowerCaseRuns.begin()) {
-        const CaseRun& r = *(run - 1);
-        if (c <= r.last && (c - r.first) % static_cast<char32_t>(r.stride) == 0) {
-            c = static_cast<char32_t>(static_cast<std::int32_t>(c) + r.delta);
-        }
-    }
-    AppendUtf16(out, c);
-}
-
-bool IsBlankOrBreak(char16_t unit) { return IsSpace(unit) || IsLineBreak(unit); }
+// What becomes a blank counts as one at either end too (the Arabic thousands separator).
+bool IsBlankOrBreak(char16_t unit) { return IsSpace(AsciiForm(unit)) || IsLineBreak(unit); }
 
 }  // namespace
 
@@ -63,7 +48,7 @@ std::u16string TypedCharacters(std::u16string_view text) {
             out += u' ';
         } else {
             // A lone surrogate stays as it is: the engine names it as an unknown symbol.
-            AppendSmall(out, EngineSign(c));
+            AppendSmall(out, EngineSign(AsciiForm(c)));
         }
     }
     return out;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/notifier.h"
+#include "orvel/notifier.h"
 
 namespace orvel {
 

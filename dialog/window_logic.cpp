@@ -10,8 +10,9 @@
 #include "dialog/view_notifier.h"
 #include "dialog/window_texts.h"
 #include "dialog/window_view.h"
-#include "engine/typed_text.h"
-#include "engine/unicode_text.h"
+#include "text/blanks.h"
+#include "orvel/typed_text.h"
+#include "text/unicode_text.h"
 #include "state/placement.h"
 
 namespace orvel {

@@ -39,7 +39,7 @@ public:
     virtual void FocusControl(WindowControl control) = 0;
 
     // The result box: a new text is shown from its start; an unchanged one leaves the box as it is.
-    // Either way the result is spoken (dialog/window_texts.h: SpokenResult).
+    // Either way the result is spoken (dialog/spoken_result.h: SpokenResult).
     virtual void ShowResult(const ShownResult& result) = 0;
 
     // Puts text onto the clipboard as plain text.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "hint.h"
+#include "orvel/hint.h"
 
 namespace orvel {
 

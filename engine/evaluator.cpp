@@ -6,7 +6,7 @@
 #include "char_class.h"
 #include "constants.h"
 #include "functions.h"
-#include "format.h"
+#include "orvel/format.h"
 #include "normalize.h"
 #include "number_text.h"
 #include "reduction.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "invalid_argument.h"
-#include "notifier.h"
-#include "request.h"
-#include "settings.h"
+#include "orvel/notifier.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 #include "tokens.h"
 
 namespace orvel {

@@ -1,4 +1,4 @@
-#include "format.h"
+#include "orvel/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "decimal_digits.h"
 #include "number_text.h"
-#include "settings.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

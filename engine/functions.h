@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "notifier.h"
-#include "settings.h"
+#include "orvel/notifier.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

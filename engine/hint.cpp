@@ -1,4 +1,4 @@
-#include "hint.h"
+#include "orvel/hint.h"
 
 namespace orvel {
 

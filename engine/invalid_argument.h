@@ -2,7 +2,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "messages.h"
+#include "orvel/messages.h"
 
 namespace orvel {
 

@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "orvel/messages.h"
 
 #include <array>
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "invalid_argument.h"
-#include "messages.h"
+#include "orvel/messages.h"
 #include "number_text.h"
 #include "operators.h"
 #include "powers.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "notifier.h"
+#include "orvel/notifier.h"
 #include "tokens.h"
 
 namespace orvel {

@@ -1,7 +1,8 @@
-#include "request.h"
+#include "orvel/request.h"
 
+#include "checker.h"
 #include "evaluator.h"
-#include "format.h"
+#include "orvel/format.h"
 
 namespace orvel {
 

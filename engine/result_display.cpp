@@ -1,6 +1,6 @@
-#include "result_display.h"
+#include "orvel/result_display.h"
 
-#include "format.h"
+#include "orvel/format.h"
 
 namespace orvel {
 

@@ -1,9 +1,9 @@
-#include "typed_text.h"
+#include "orvel/typed_text.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 

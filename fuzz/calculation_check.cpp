@@ -8,12 +8,12 @@
 #include <limits>
 #include <optional>
 
-#include "engine/checker.h"
-#include "engine/evaluator.h"
-#include "engine/format.h"
-#include "engine/reduction.h"
-#include "engine/tokens.h"
-#include "engine/typed_text.h"
+#include "checker.h"
+#include "evaluator.h"
+#include "orvel/format.h"
+#include "reduction.h"
+#include "tokens.h"
+#include "orvel/typed_text.h"
 #include "fuzz/display_text_check.h"
 #include "fuzz/fuzz_check.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/notifier.h"
-#include "engine/request.h"
-#include "engine/settings.h"
+#include "orvel/notifier.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 
 namespace orvel::fuzz {
 

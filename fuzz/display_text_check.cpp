@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "engine/settings.h"
+#include "orvel/settings.h"
 
 namespace orvel::fuzz {
 namespace {

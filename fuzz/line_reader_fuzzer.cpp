@@ -10,7 +10,7 @@
 
 #include "cli/line_splitter.h"
 #include "cli/outcome_line.h"
-#include "engine/settings.h"
+#include "orvel/settings.h"
 #include "fuzz/calculation_check.h"
 #include "fuzz/fuzz_check.h"
 

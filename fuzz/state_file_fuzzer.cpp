@@ -12,7 +12,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/settings.h"
+#include "orvel/settings.h"
 #include "fuzz/fuzz_check.h"
 #include "state/face_name.h"
 #include "state/state_file.h"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-# Writes dialog/lower_case_table.cpp: every character whose small form is one other character, as
+# Writes text/lower_case_table.cpp: every character whose small form is one other character, as
 # runs of equal distance, from the Unicode database of the Python that runs it.
-# Usage: scripts/lower-case-table.py > dialog/lower_case_table.cpp
+# Usage: scripts/lower-case-table.py > text/lower_case_table.cpp
 import sys
 import unicodedata
 
@@ -27,7 +27,7 @@ while i < len(single):
     i = j + 1
 
 print(f"// Made by scripts/lower-case-table.py from Unicode {unicodedata.unidata_version}; not edited by hand.")
-print('#include "dialog/lower_case_table.h"')
+print('#include "text/lower_case_table.h"')
 print()
 print("namespace orvel {")
 print()

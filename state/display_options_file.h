@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/result_display.h"
+#include "orvel/result_display.h"
 
 namespace orvel {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "state/sized_read.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 namespace {

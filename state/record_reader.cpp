@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "state/utf16_text.h"
+#include "text/utf16_text.h"
 
 namespace orvel {
 namespace {

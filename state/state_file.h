@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/settings.h"
+#include "orvel/settings.h"
 #include "state/state_location.h"
 #include "state/window_state.h"
 

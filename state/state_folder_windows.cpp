@@ -4,7 +4,7 @@
 #include <shlobj.h>
 
 #include "state/state_location.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 

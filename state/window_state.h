@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/settings.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialog/product.h"
+#include "dialog/web_address.h"
 #include "ui/user_language.h"
 #include "ui/button_width.h"
 #include "ui/form_placement.h"

@@ -18,6 +18,7 @@
 #include "dialog/form.h"
 #include "dialog/menu_commands.h"
 #include "dialog/product.h"
+#include "dialog/spoken_result.h"
 #include "dialog/window_texts.h"
 #include "ui/about_dlg.h"
 #include "ui/button_width.h"

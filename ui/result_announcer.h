@@ -18,7 +18,7 @@ public:
     ResultAnnouncer(const ResultAnnouncer&) = delete;
     ResultAnnouncer& operator=(const ResultAnnouncer&) = delete;
 
-    // Shows a result as spoken (dialog/window_texts.h: SpokenResult, which names the part of the
+    // Shows a result as spoken (dialog/spoken_result.h: SpokenResult, which names the part of the
     // expression a hint selected: a screen reader speaks the selection of the focused box only
     // when it notices it change, which it does not always), once the current event is handled, so
     // that it follows the focus and selection changes of the same command; of several within one

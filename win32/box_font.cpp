@@ -4,7 +4,7 @@
 #include <string>
 
 #include "state/face_name.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 

@@ -5,7 +5,7 @@
 #include <shellapi.h>
 
 #include "dialog/product.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 
@@ -87,10 +87,7 @@ std::vector<std::u16string> CommandLineArguments(const wchar_t* commandLine) {
     LPWSTR* arguments = CommandLineToArgvW(commandLine, &count);
     std::vector<std::u16string> split;
     if (!arguments) return split;
-    for (int i = 1; i < count; ++i) {
-        const std::wstring_view argument = arguments[i];
-        split.emplace_back(argument.begin(), argument.end());
-    }
+    for (int i = 1; i < count; ++i) split.push_back(Utf16FromWide(arguments[i]));
     LocalFree(arguments);
     return split;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "win32/resource_ids.h"
 
 namespace orvel {

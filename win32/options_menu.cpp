@@ -5,7 +5,7 @@
 
 #include "dialog/menu_commands.h"
 #include "dialog/scheme_colours.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "win32/user_language.h"
 #include "win32/window_colours.h"
 

@@ -14,9 +14,10 @@
 #include "dialog/result_box_texts.h"
 #include "dialog/text_direction.h"
 #include "dialog/typed_input.h"
+#include "dialog/spoken_result.h"
 #include "dialog/window_texts.h"
 #include "state/state_location.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "win32/about_box.h"
 #include "win32/box_font.h"
 #include "win32/colour_settings.h"
@@ -42,12 +43,7 @@ constexpr int kControlIds[] = {IDC_EXPRESSION, IDC_RESULT_BOX, IDC_RESULT_BUTTON
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
-std::wstring AsWide(const std::u16string& text) { return {text.begin(), text.end()}; }
-
-std::u16string TextOf(HWND control) {
-    const std::wstring text = WindowTextOf(control);
-    return {text.begin(), text.end()};
-}
+std::u16string TextOf(HWND control) { return Utf16FromWide(WindowTextOf(control)); }
 
 Rect ToRect(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
@@ -233,7 +229,7 @@ LRESULT CALLBACK OrvelWindow::ExpressionBoxProc(HWND box, UINT message, WPARAM w
         const std::u16string typed = TypedCharacters(std::u16string(1, static_cast<char16_t>(wParam)));
         if (typed.size() > 1) {
             // A capital whose small form is two characters (İ): the box's own lowering would drop one.
-            SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(typed).c_str()));
+            SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WideFromUtf16(typed).c_str()));
             return 0;
         }
         wParam = typed[0];
@@ -282,7 +278,7 @@ void OrvelWindow::PasteAsTyped(HWND box) {
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(box)) - (end - start);
     if (const auto typed = logic_.OnPaste(pasted, kept)) {
-        SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(AsWide(*typed).c_str()));
+        SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WideFromUtf16(*typed).c_str()));
     }
 }
 
@@ -348,7 +344,7 @@ std::u16string OrvelWindow::ExpressionText() const { return TextOf(Control(IDC_E
 
 void OrvelWindow::SetExpressionText(const std::u16string& text) {
     HWND box = Control(IDC_EXPRESSION);
-    SetWindowTextW(box, AsWide(text).c_str());
+    SetWindowTextW(box, WideFromUtf16(text).c_str());
     const auto end = static_cast<WPARAM>(GetWindowTextLengthW(box));
     SendMessageW(box, EM_SETSEL, end, static_cast<LPARAM>(end));
 }
@@ -374,13 +370,13 @@ void OrvelWindow::FocusExpressionBox() {
 void OrvelWindow::ShowResult(const ShownResult& result) {
     HWND box = Control(IDC_RESULT_BOX);
     if (TextOf(box) != result.text) {
-        SetWindowTextW(box, AsWide(result.text).c_str());
+        SetWindowTextW(box, WideFromUtf16(result.text).c_str());
         // A long number shows its sign and leading digits.
         SendMessageW(box, EM_SETSEL, 0, 0);
         SendMessageW(box, EM_SCROLLCARET, 0, 0);
     }
     const std::wstring selection = TranslatedText(translation_, WindowTextKind::HintSelection);
-    resultRegion_.Announce(AsWide(SpokenResult(result, std::u16string(selection.begin(), selection.end()))));
+    resultRegion_.Announce(WideFromUtf16(SpokenResult(result, Utf16FromWide(selection))));
 }
 
 void OrvelWindow::PutOnClipboard(const std::u16string& text) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cwctype>
 
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 namespace {

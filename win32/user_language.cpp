@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "win32/window_text.h"
 
 namespace orvel {

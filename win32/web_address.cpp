@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "dialog/help_page.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "dialog/access_keys.h"
+#include "text/wide_text_windows.h"
 #include "win32/resource_ids.h"
 #include "win32/window_text.h"
 
@@ -32,10 +33,7 @@ char16_t LatinLetter(LPARAM keyData) {
     return virtualKey >= 'A' && virtualKey <= 'Z' ? static_cast<char16_t>(u'a' + (virtualKey - 'A')) : 0;
 }
 
-std::u16string LabelOf(HWND control) {
-    const std::wstring text = WindowTextOf(control);
-    return {text.begin(), text.end()};
-}
+std::u16string LabelOf(HWND control) { return Utf16FromWide(WindowTextOf(control)); }
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "cli/outcome_line.h"
-#include "engine/checker.h"
+#include "orvel/hint.h"
 
 namespace orvel {
 namespace {

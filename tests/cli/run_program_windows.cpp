@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "run_program.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel::test {
 

@@ -8,7 +8,7 @@
 
 #include "dialog/expression_history.h"
 #include "dialog/menu_commands.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "state/history_text.h"
 #include "window_logic_test_support.h"
 

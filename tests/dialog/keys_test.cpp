@@ -10,7 +10,7 @@
 #include "dialog/access_keys.h"
 #include "dialog/expression_history.h"
 #include "dialog/menu_commands.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "window_logic_test_support.h"
 
 namespace orvel::test {

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dialog/launch_request.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "window_logic_test_support.h"
 
 namespace orvel::test {

@@ -9,7 +9,7 @@
 #include "dialog/menu_commands.h"
 #include "dialog/translation.h"
 #include "dialog/window_texts.h"
-#include "engine/messages.h"
+#include "orvel/messages.h"
 #include "window_logic_test_support.h"
 
 namespace orvel {

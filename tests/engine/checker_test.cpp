@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/checker.h"
-#include "engine/request.h"
-#include "engine/settings.h"
+#include "checker.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 #include "engine_test_support.h"
 
 namespace orvel {

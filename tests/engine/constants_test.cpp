@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/constants.h"
-#include "engine/number_text.h"
-#include "engine/request.h"
+#include "constants.h"
+#include "number_text.h"
+#include "orvel/request.h"
 #include "engine_test_support.h"
 
 namespace orvel {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/hint.h"
-#include "engine/notifier.h"
-#include "engine/settings.h"
+#include "orvel/hint.h"
+#include "orvel/notifier.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

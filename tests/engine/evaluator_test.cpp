@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/evaluator.h"
-#include "engine/operators.h"
-#include "engine/request.h"
-#include "engine/settings.h"
+#include "evaluator.h"
+#include "operators.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 #include "engine_test_support.h"
 
 namespace orvel {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/format.h"
-#include "engine/settings.h"
+#include "orvel/format.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/evaluator.h"
-#include "engine/functions.h"
-#include "engine/number_text.h"
-#include "engine/settings.h"
+#include "evaluator.h"
+#include "functions.h"
+#include "number_text.h"
+#include "orvel/settings.h"
 #include "engine_test_support.h"
 
 namespace orvel {

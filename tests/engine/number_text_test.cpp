@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/normalize.h"
-#include "engine/number_text.h"
+#include "normalize.h"
+#include "number_text.h"
 
 namespace orvel {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/evaluator.h"
-#include "engine/powers.h"
+#include "evaluator.h"
+#include "powers.h"
 #include "engine_test_support.h"
 
 namespace orvel {

@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/checker.h"
-#include "engine/evaluator.h"
-#include "engine/format.h"
-#include "engine/reduction.h"
-#include "engine/settings.h"
-#include "engine/tokens.h"
+#include "checker.h"
+#include "evaluator.h"
+#include "orvel/format.h"
+#include "reduction.h"
+#include "orvel/settings.h"
+#include "tokens.h"
 #include "engine_test_support.h"
 
 namespace orvel {

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/request.h"
-#include "engine/settings.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 #include "engine_test_support.h"
 
 namespace orvel {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/format.h"
-#include "engine/result_display.h"
-#include "engine/number_text.h"
+#include "orvel/format.h"
+#include "orvel/result_display.h"
+#include "number_text.h"
 
 namespace orvel {
 namespace {

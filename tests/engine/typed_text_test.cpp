@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/typed_text.h"
-#include "engine/unicode_text.h"
+#include "orvel/typed_text.h"
+#include "text/unicode_text.h"
 #include "engine_test_support.h"
 
 namespace orvel {

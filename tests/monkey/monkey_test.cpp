@@ -13,7 +13,7 @@
 #include "tests/ui/dialog_under_test.h"
 #include "dialog/product.h"
 #include "dialog/typed_input.h"
-#include "engine/typed_text.h"
+#include "orvel/typed_text.h"
 #include "fuzz/display_text_check.h"
 #include "random_input.h"
 #include "ui/about_dlg.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "state/history_file.h"
 #include "state/history_text.h"
 #include "state_test_support.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "state/file_bytes.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 #include "state/history_text.h"
 #include "state_test_support.h"
 

@@ -12,7 +12,7 @@
 #include "read_only_files.h"
 #include "save_state_fixture.h"
 #include "state/history_file.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 
 namespace orvel::test {
 namespace {

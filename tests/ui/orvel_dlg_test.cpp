@@ -266,6 +266,9 @@ private slots:
         // Typed signs become the engine's; a typed blank stays where it is typed.
         QTest::newRow("typed signs and blanks") << QStringLiteral("2×3−1 ") << "" << "2*3-1 ";
         QTest::newRow("pasted into typed") << "2*" << QStringLiteral(" (1\u00a0000−1)\r\n") << "2*(1 000-1)";
+        // What East Asian and Arabic keyboards type for digits and signs.
+        QTest::newRow("typed full-width") << QStringLiteral("\uff11\uff12\uff0b\uff13") << "" << "12+3";
+        QTest::newRow("typed Arabic-Indic") << QStringLiteral("\u0661\u0662+\u0663\u066b\u0665") << "" << "12+3.5";
     }
 
     void expressionBoxLowersTypedAndPastedLetters() {
@@ -298,6 +301,8 @@ private slots:
         QTest::newRow("minus sign") << QStringLiteral("\u22125+3") << "-5+3" << "-2";
         QTest::newRow("times sign") << QStringLiteral("2\u00d73") << "2*3" << "6";
         QTest::newRow("division sign") << QStringLiteral("6\u00f72") << "6/2" << "3";
+        QTest::newRow("full-width") << QStringLiteral("\uff11\uff12\uff0b\uff13") << "12+3" << "15";
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0661\u0662+\u0663") << "12+3" << "15";
     }
 
     void pastedTextComputesAsItReads() {

@@ -10,7 +10,7 @@
 #include "dialog/menu_commands.h"
 #include "orvel_process.h"
 #include "run_program.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/resource_ids.h"
 

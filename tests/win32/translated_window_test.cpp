@@ -13,7 +13,7 @@
 #include "orvel_process.h"
 #include "shown_hints.h"
 #include "dialog/translation.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/resource_ids.h"
 

@@ -16,7 +16,7 @@
 #include "form_faults.h"
 #include "orvel_process.h"
 #include "shown_hints.h"
-#include "state/wide_text_windows.h"
+#include "text/wide_text_windows.h"
 #include "state_test_support.h"
 #include "win32/expression_box_capacity.h"
 #include "win32/resource_ids.h"
@@ -287,6 +287,8 @@ TEST_F(WindowTest, PastedTextComputesAsItReads) {
         {L"\u22125+3", L"-5+3", L"-2"},
         {L"2\u00d73", L"2*3", L"6"},
         {L"6\u00f72", L"6/2", L"3"},
+        {L"\uff11\uff12\uff0b\uff13", L"12+3", L"15"},
+        {L"\u0661\u0662+\u0663", L"12+3", L"15"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(NarrowToUtf8(c.kept.substr(0, 20)));
@@ -299,6 +301,12 @@ TEST_F(WindowTest, PastedTextComputesAsItReads) {
     orvel.SetText(IDC_EXPRESSION, L"");
     for (wchar_t typed : {L'2', L'\u00d7', L'3', L'\u2212', L'1', L'\u00a0'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
     EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"2*3-1 "; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+    // So do full-width digits and signs, as an East Asian keyboard types them.
+    orvel.SetText(IDC_EXPRESSION, L"");
+    for (wchar_t typed : {L'\uff11', L'\uff12', L'\uff0b', L'\uff13'}) orvel.TypeCharacter(IDC_EXPRESSION, typed);
+    EXPECT_TRUE(Eventually([&] { return orvel.Text(IDC_EXPRESSION) == L"12+3"; })) << NarrowToUtf8(orvel.Text(IDC_EXPRESSION));
+    orvel.Click(IDC_RESULT_BUTTON);
+    EXPECT_EQ(orvel.Text(IDC_RESULT_BOX), L"15");
 }
 
 // A paste past what the box takes is refused whole: the box and the clipboard stay as they were

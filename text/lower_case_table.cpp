@@ -1,5 +1,5 @@
 // Made by scripts/lower-case-table.py from Unicode 14.0.0; not edited by hand.
-#include "dialog/lower_case_table.h"
+#include "text/lower_case_table.h"
 
 namespace orvel {
 

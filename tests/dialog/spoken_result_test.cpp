@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "dialog/spoken_result.h"
 #include "dialog/window_texts.h"
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 namespace {
-
-TEST(WebAddressTest, TellsTheSiteWhereTheVisitorCameFrom) {
-    EXPECT_EQ(WebAddress("https://orvel.example.org/"), "https://orvel.example.org/?from=Orvel");
-}
 
 TEST(SpokenResultTest, DropsThePaddingAndNamesTheHintsSelection) {
     const struct {

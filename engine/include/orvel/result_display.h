@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "request.h"
-#include "settings.h"
+#include "orvel/request.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

@@ -1,8 +1,8 @@
-#include "state/utf16_text.h"
+#include "text/utf16_text.h"
 
 #include <cstdint>
 
-#include "engine/unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "checker.h"
-#include "notifier.h"
-#include "settings.h"
+#include "orvel/hint.h"
+#include "orvel/notifier.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

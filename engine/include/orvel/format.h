@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings.h"
+#include "orvel/settings.h"
 
 namespace orvel {
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "messages.h"
+#include "orvel/messages.h"
 
 namespace orvel {
 

@@ -1,4 +1,4 @@
-#include "unicode_text.h"
+#include "text/unicode_text.h"
 
 namespace orvel {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "notifier.h"
-#include "request.h"
+#include "orvel/notifier.h"
+#include "orvel/request.h"
 
 namespace orvel {
 

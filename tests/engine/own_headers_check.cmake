@@ -1,0 +1,18 @@
+# Fails when a file outside the engine, its tests and the fuzz checks includes one of the engine's
+# own headers by the project folder's path: the other layers take only engine/include/orvel/.
+set(sources "")
+foreach(folder bench cli dialog state tests text ui win32)
+  file(GLOB_RECURSE found RELATIVE ${ROOT} ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp ${ROOT}/${folder}/*.h.in)
+  list(APPEND sources ${found})
+endforeach()
+list(FILTER sources EXCLUDE REGEX "^tests/engine/")
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]engine/")
+  foreach(line IN LISTS includes)
+    string(APPEND found "\n  ${source}: ${line}")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "The engine's own headers, included from outside it:${found}")
+endif()
