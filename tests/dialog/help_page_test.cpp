@@ -7,7 +7,6 @@
 
 #include "dialog/help_page.h"
 #include "dialog/web_address.h"
-#include "dialog/window_texts.h"
 #include "state/file_bytes.h"
 #include "state_test_support.h"
 #include "web_addresses.h"
