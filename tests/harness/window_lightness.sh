@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced after orvel_session.sh by the tests that read a window's colours from its pixels.
+# Sourced after session.sh by the tests that read a window's colours from its pixels.
 
 # The mean lightness (HSL, 0 black to 1 white) of the pixels of window $1.
 lightness() { xwd -silent -id "$1" | convert xwd:- -colorspace HSL -channel B -separate +channel -format '%[fx:mean]' info:; }
