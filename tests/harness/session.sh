@@ -66,16 +66,17 @@ end_session() {
   rm -rf "$work"
 }
 
-# Starts a server the run depends on in the background, ended by the kernel too should the run be
-# killed before its teardown. The caller adds $! to pids.
-start_server() { setpriv --pdeathsig KILL -- "$@"; }
+# Runs a server the run depends on, put before its command: the kernel ends it too should the run
+# be killed before its teardown. A simple command, not a function, so that the process started in
+# the background is the server itself, whose parent is the run.
+as_server=(setpriv --pdeathsig KILL --)
 
 # A session bus of the run's own, as a desktop login has one: a running Orvel elsewhere cannot
 # take the start over, and the bus names the run's programs take are nobody else's.
 start_session_bus() {
   local address
   mkfifo "$work/session-bus"
-  start_server dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus-socket" \
+  "${as_server[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus-socket" \
     --print-address=3 3>"$work/session-bus" >"$work/session-bus.log" 2>&1 &
   pids+=($!)
   read -r -t 30 address <"$work/session-bus" || fail "the session bus did not start"
@@ -132,12 +133,12 @@ start_xvfb_with_openbox() {
   mkfifo "$work/display"
   # The number is the server's for its life: no other server, a test's or the desktop's, can take
   # it, and the test's programs reach no other.
-  start_server Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+  "${as_server[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
     >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   read -r -t 30 display <"$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$display
-  start_server openbox >"$work/openbox.log" 2>&1 &
+  "${as_server[@]}" openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for "the window manager" wm_running
 }

@@ -20,7 +20,7 @@ start_wayland_desktop() {
     if [[ $(stat -c %a /tmp/.X11-unix 2>/dev/null) != 1777 ]]; then
       chmod 1777 /tmp/.X11-unix 2>/dev/null || fail "/tmp/.X11-unix is not mode 1777; XWayland cannot start"
     fi
-    start_server mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" \
+    "${as_server[@]}" mutter --wayland --headless --virtual-monitor 1280x1024 --wayland-display="$socket" \
       >"$work/compositor.log" 2>&1 &
     compositor_pid=$!
     pids+=("$compositor_pid")
@@ -41,7 +41,7 @@ start_wayland_desktop() {
     printf '#!/bin/sh\necho "$DISPLAY" >"%s/display.tmp" && mv "%s/display.tmp" "%s/display"\n' \
       "$work" "$work" "$work" >"$work/tell-display"
     chmod +x "$work/tell-display"
-    QT_QPA_PLATFORM=offscreen start_server "$work/kwin_wayland" --virtual --xwayland --socket "$socket" \
+    QT_QPA_PLATFORM=offscreen "${as_server[@]}" "$work/kwin_wayland" --virtual --xwayland --socket "$socket" \
       --width 1280 --height 1024 "$work/tell-display" >"$work/compositor.log" 2>&1 &
     compositor_pid=$!
     pids+=("$compositor_pid")
