@@ -41,6 +41,7 @@ begin_session() {
   fi
   state=$work/bin/dataclc.dat
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_DATA_HOME=$work/home/.local/share XDG_STATE_HOME=$work/home/.local/state
   export XDG_RUNTIME_DIR=$work/home/runtime
   mkdir -m 700 "$XDG_RUNTIME_DIR"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER

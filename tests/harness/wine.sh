@@ -9,8 +9,8 @@ use_session_wine_prefix() {
   teardown_steps+=(stop_wine_server)
 }
 
-# The program $1 (a Windows build's orvel.exe) under Wine's X11 driver: the session's folder and
-# bus, the prefix $2, Xvfb (its screen $3 large, e.g. 800x600; default 1280x1024) with openbox;
+# The program $1 (a Windows build's orvel.exe) under Wine's X11 driver: the session's folder, the
+# prefix $2, Xvfb (its screen $3 large, e.g. 800x600; default 1280x1024) with openbox;
 # start_orvel starts the copy. stop_wine_server stops the prefix's server sooner, as a changed
 # registry setting needs.
 begin_wine_x11_session() {
