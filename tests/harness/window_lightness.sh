@@ -29,7 +29,7 @@ click_menu_button() {
 # A shown window of the program besides its main window: the options menu, once it is open.
 menu_open() { [[ -n $(xdotool search --all --onlyvisible --pid "$orvel_pid" | grep -vx "$window") ]]; }
 # The About box of this program, not one an earlier run may still leave on the server.
-about_shown() { xdotool search --onlyvisible --pid "$orvel_pid" --name '^About Orvel$'; }
+about_shown() { xdotool search --all --onlyvisible --pid "$orvel_pid" --name '^About Orvel$'; }
 about_gone() { ! about_shown; }
 
 # Opens the About box through Menu and the menu's last item, and sets about to its window.
