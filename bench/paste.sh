@@ -17,13 +17,14 @@ bench=$build/bin/orvel_paste_bench
 [[ -x $bench ]] || { echo "no program at $bench: build orvel_paste_bench first" >&2; exit 2; }
 bound() { sed -n 's/.*kExpressionBoxCapacity = \([0-9'\'']*\);.*/\1/p' "$root/$1/expression_box_capacity.h" | tr -d "'"; }
 
-source "$root/scripts/wine_environment.sh"
+source "$root/tests/harness/session.sh"
+source "$root/tests/harness/wine.sh"
 run_without_address_randomization "$0" "$@"
-source "$root/bench/private_display.sh"
-run_on_own_session_bus "$0" "$@"
-start_work_folder
-orvel=$bench
-start_private_display
+program=$bench
+wait_seconds=30
+begin_session
+start_session_bus
+start_xvfb_with_openbox
 
 # Milliseconds as wall time, with the processor time of the window's thread in brackets where
 # known (a busy machine stretches the one, hardly the other).
@@ -31,8 +32,8 @@ row() { printf '%-8s %10s %14s %14s %9s %8s  %s\n' "$@"; }
 row window characters "paste ms" "result ms" "close ms" "peak MB" "result box"
 qt_bound=$(bound ui)
 for characters in 400000 1000000 "$qt_bound" $((qt_bound + 1)); do
-  rm -f "$work/dataclc.dat" "$work/orvel-history.txt"
-  /usr/bin/time -v -o "$work/time.txt" "$work/orvel" "$characters" "$work/dataclc.dat" >"$work/paste.txt" 2>/dev/null
+  rm -f "$state" "$work/bin/orvel-history.txt"
+  /usr/bin/time -v -o "$work/time.txt" "$program_copy" "$characters" "$state" >"$work/paste.txt" 2>/dev/null
   read -r chars paste paste_cpu result result_cpu close shown <"$work/paste.txt"
   peak=$(awk -F': ' '/Maximum resident set size/ { printf "%.1f", $2 / 1024 }' "$work/time.txt")
   row Qt "$chars" "$paste ($paste_cpu)" "$result ($result_cpu)" "$close" "$peak" "$shown"
@@ -46,7 +47,7 @@ if ! { cmake -S "$root/bench/win32" -B "$work/win32-tools" -DCMAKE_TOOLCHAIN_FIL
   cat "$work/win32-tools.log" >&2
   exit 2
 fi
-use_wine_prefix "$windows_build/wine-prefix"
+use_session_wine_prefix "$windows_build/wine-prefix"
 unset DISPLAY WAYLAND_DISPLAY
 mkdir "$work/windows"
 cp "$windows_build/core/bin/orvel.exe" "$work/windows/orvel.exe"
@@ -57,4 +58,3 @@ wine "$work/win32-tools/paste_window.exe" "$(winepath -w "$work/windows/orvel.ex
   while read -r chars paste result close peak shown; do
     row Windows "$chars" "$paste" "$result" "$close" "$peak" "${shown%$'\r'}"
   done
-stop_wine_server

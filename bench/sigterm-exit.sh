@@ -11,23 +11,24 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-orvel=$(realpath "${1:-$root/build/bin/orvel}")
+program=$(realpath "${1:-$root/build/bin/orvel}")
 runs=${RUNS:-100}
 close=${CLOSE:-sigterm}
 [[ $close == sigterm || $close == window ]] || { echo "CLOSE is sigterm or window, not $close" >&2; exit 2; }
-[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
-source "$root/bench/private_display.sh"
-[[ -n ${ORVEL_BENCH_SESSION_BUS:-} ]] || "$root/scripts/install-deps.sh" bench
-run_on_own_session_bus "$0" "$orvel"
-start_work_folder
-start_private_display
+[[ -x $program ]] || { echo "no program at $program: build orvel first" >&2; exit 2; }
+"$root/scripts/install-deps.sh" bench
+source "$root/tests/harness/session.sh"
+wait_seconds=30
+begin_session
+start_session_bus
+start_xvfb_with_openbox
 microseconds() { echo "${EPOCHREALTIME/./}"; }
 for ((run = 0; run < runs; ++run)); do
-  "$work/orvel" >>"$work/orvel.log" 2>&1 &
-  pid=$!
-  wait_until orvel_window "$pid"
+  "$program_copy" >>"$work/orvel.log" 2>&1 &
+  orvel_pid=$!
+  wait_for "the Orvel window" orvel_shown
   if [[ $close == window ]]; then
-    window=$(orvel_window "$pid" | head -n 1)
+    window=$(orvel_shown | head -n 1)
     xdotool windowactivate --sync "$window"
     xdotool type --delay 5 "$run+1"
     xdotool key Return
@@ -37,7 +38,7 @@ for ((run = 0; run < runs; ++run)); do
     trap 'kill "$sleeper"' TERM
     sleep 10 &
     sleeper=$!
-    wait "$sleeper" && kill -KILL "$pid"
+    wait "$sleeper" && kill -KILL "$orvel_pid"
   ) 2>/dev/null &
   watchdog=$!
   start=$(microseconds)
@@ -46,10 +47,10 @@ for ((run = 0; run < runs; ++run)); do
     # before it, so the expression is computed and kept first.
     xdotool key --clearmodifiers alt+F4
   else
-    kill -TERM "$pid"
+    kill -TERM "$orvel_pid"
   fi
   status=0
-  wait "$pid" || status=$?
+  wait "$orvel_pid" || status=$?
   end=$(microseconds)
   kill "$watchdog" 2>/dev/null || true
   wait "$watchdog" 2>/dev/null || true

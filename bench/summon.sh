@@ -10,25 +10,23 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-orvel=${1:-$root/build/bin/orvel}
+program=${1:-$root/build/bin/orvel}
 runs=${RUNS:-30}
-[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
-source "$root/bench/private_display.sh"
-run_on_own_session_bus "$0" "$@"
-start_work_folder
-start_private_display
-"$work/orvel" >/dev/null 2>&1 &
-pids+=($!)
-wait_until orvel_window "${pids[-1]}"
-window=$(orvel_window "${pids[-1]}" | head -n 1)
+[[ -x $program ]] || { echo "no program at $program: build orvel first" >&2; exit 2; }
+source "$root/tests/harness/session.sh"
+wait_seconds=30
+begin_session
+start_session_bus
+start_xvfb_with_openbox
+start_orvel
 xlogo >/dev/null 2>&1 &
 pids+=($!)
-wait_until xdotool search --onlyvisible --class '^xlogo$'
-logo=$(xdotool search --onlyvisible --class '^xlogo$' | head -n 1)
-active() { test "$(xdotool getactivewindow 2>/dev/null)" = "$1"; }
+logo_shown() { xdotool search --onlyvisible --class '^xlogo$'; }
+wait_for "the other window" logo_shown
+logo=$(logo_shown | head -n 1)
 make_logo_active() {
   xdotool windowactivate "$logo" 2>/dev/null || true
-  wait_until active "$logo"
+  wait_for "the other window to be active" is_active "$logo"
 }
 
 median() { sort -n | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
@@ -43,17 +41,17 @@ for ((run = 0; run < runs; ++run)); do
   make_logo_active
   announced "$logo"
   start=$EPOCHREALTIME
-  "$work/orvel"
+  "$program_copy"
   announced "$window"
   echo "$start $EPOCHREALTIME"
 done | awk '{ printf "%.1f\n", ($2 - $1) * 1000 }' >"$work/active.txt"
 
-export -f make_logo_active wait_until active
-export logo
+export -f make_logo_active wait_for is_active fail
+export logo wait_seconds report work
 # The second start, and for comparison the same program answering --version, which loads it and
 # ends without a word to the running window or the display.
 hyperfine --shell bash --style basic --runs "$runs" --prepare make_logo_active --export-json "$work/hyperfine.json" \
-  "$work/orvel" "$work/orvel --version" >/dev/null
+  "$program_copy" "$program_copy --version" >/dev/null
 # The median wall time of command $1 (0: the second start, 1: --version), or with $2 = cpu the
 # mean processor time, user and system, which a busy machine inflates less.
 figure() {

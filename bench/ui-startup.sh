@@ -12,14 +12,14 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-orvel=${1:-$root/build/bin/orvel}
+program=${1:-$root/build/bin/orvel}
 runs=${RUNS:-15}
-[[ -x $orvel ]] || { echo "no program at $orvel: build orvel first" >&2; exit 2; }
+[[ -x $program ]] || { echo "no program at $program: build orvel first" >&2; exit 2; }
 "$root/scripts/install-deps.sh" bench
 
-source "$root/bench/private_display.sh"
-run_on_own_session_bus "$0" "$@"
-start_work_folder
+source "$root/tests/harness/session.sh"
+wait_seconds=30
+begin_session
 
 if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
   cmake --build "$work/tools" -j2; } >"$work/tools.log" 2>&1; then
@@ -27,7 +27,8 @@ if ! { cmake -S "$root/bench/ui" -B "$work/tools" -DCMAKE_BUILD_TYPE=Release &&
   exit 2
 fi
 
-start_private_display
+start_session_bus
+start_xvfb_with_openbox
 
 # Appends "milliseconds-to-window resident-kB processor-ms-at-2-s processor-ms-in-all" of one start
 # of $2... to $1.txt.
@@ -40,14 +41,14 @@ start_once() {
 "$work/tools/time_to_map" 2 "$work/tools/bare_dialog" >/dev/null  # warm the file cache
 for ((i = 1; i <= 1000; ++i)); do echo "sin($i)*(2.5+$i)/(3-ln2)^2"; done >"$work/full-history.txt"
 for ((run = 0; run < runs; ++run)); do
-  rm -f "$work/dataclc.dat"
-  cp "$work/full-history.txt" "$work/orvel-history.txt"
+  rm -f "$state"
+  cp "$work/full-history.txt" "$work/bin/orvel-history.txt"
   if ((run % 2)); then
-    start_once orvel "$work/orvel"
+    start_once orvel "$program_copy"
     start_once bare-dialog "$work/tools/bare_dialog"
   else
     start_once bare-dialog "$work/tools/bare_dialog"
-    start_once orvel "$work/orvel"
+    start_once orvel "$program_copy"
   fi
 done
 

@@ -6,21 +6,16 @@
 # Usage: bench/win32-startup.sh [WINDOWS_BUILD_DIR]   (default: build-windows; ROUNDS=n, default 21)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-source "$root/scripts/wine_environment.sh"
+source "$root/tests/harness/session.sh"
+source "$root/tests/harness/wine.sh"
 run_without_address_randomization "$0" "$@"
 build=$(cd "${1:-$root/build-windows}" && pwd)
 rounds=${ROUNDS:-21}
-orvel=$build/core/bin/orvel.exe
-[[ -f $orvel ]] || { echo "no program at $orvel: run scripts/build-windows.sh first" >&2; exit 2; }
+program=$build/core/bin/orvel.exe
+[[ -f $program ]] || { echo "no program at $program: run scripts/build-windows.sh first" >&2; exit 2; }
 
-work=$(mktemp -d)
-use_wine_prefix "$build/wine-prefix"
-unset DISPLAY WAYLAND_DISPLAY
-cleanup() {
-  stop_wine_server
-  rm -rf "$work"
-}
-trap cleanup EXIT
+begin_session
+use_session_wine_prefix "$build/wine-prefix"
 
 if ! { cmake -S "$root/bench/win32" -B "$work/tools" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DORVEL_RC="$build/core/win32/orvel.rc" -DORVEL_SOURCE="$root" &&
@@ -29,10 +24,10 @@ if ! { cmake -S "$root/bench/win32" -B "$work/tools" -DCMAKE_TOOLCHAIN_FILE="$ro
   exit 2
 fi
 
-# Each program in a folder of its own: orvel.exe keeps its state file beside itself.
-mkdir "$work/orvel" "$work/bare"
-cp "$orvel" "$work/orvel/orvel.exe"
+# Each program in a folder of its own (orvel.exe's copy is in $work/bin): orvel.exe keeps its
+# state file beside itself.
+mkdir "$work/bare"
 cp "$work/tools/bare_dialog.exe" "$work/bare/bare_dialog.exe"
 start_wine_server
-wine "$work/tools/time_to_window.exe" "$rounds" "$(winepath -w "$work/orvel/orvel.exe")" \
+wine "$work/tools/time_to_window.exe" "$rounds" "$(winepath -w "$program_copy")" \
   "$(winepath -w "$work/bare/bare_dialog.exe")" </dev/null

@@ -35,7 +35,7 @@ packages_of() {
       nsis icoutils imagemagick xvfb openbox xdotool x11-utils "${scripts[@]}"
     ;;
   fuzz) echo cmake ninja-build clang libclang-rt-14-dev ;;
-  bench) echo "${build[@]}" xvfb openbox x11-utils bc hyperfine ;;
+  bench) echo "${build[@]}" xvfb openbox x11-utils xdotool dbus bc hyperfine ;;
   *) return 1 ;;
   esac
 }

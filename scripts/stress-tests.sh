@@ -29,7 +29,7 @@ while (($#)); do
   *) tests+=("$1"); shift ;;
   esac
 done
-((${#tests[@]})) || tests=(orvel_offscreen_start_test orvel_end_to_end_test orvel_history_test
+((${#tests[@]})) || tests=(harness_teardown_test orvel_offscreen_start_test orvel_end_to_end_test orvel_history_test
   orvel_colour_scheme_test orvel_colour_scheme_older_portal_test orvel_colour_scheme_2x_test
   orvel_desktop_mutter_test orvel_desktop_kwin_test orvel_screen_reader_test orvel_orca_test
   orvel_restored_place_test_small-screen orvel_restored_place_test_double-scale

@@ -9,23 +9,13 @@
 # Usage: package_test.sh PATH_TO_DEB
 set -euo pipefail
 deb=$(realpath "${1:?usage: package_test.sh PATH_TO_DEB}")
+wait_seconds=30
 
-work=$(mktemp -d)
-pids=()
-installed=false
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  # Leaves the machine as it was, also when a check failed.
-  $installed && DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -q orvel >/dev/null 2>&1
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../harness/session.sh"
+begin_session
 step() { echo "-- $*"; }
+# Leaves the machine as it was, also when a check failed.
+purge() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -q orvel >"$work/apt.log" 2>&1; }
 
 step "lintian"
 # Warnings fail too: one that is right to keep gets an override with its reason.
@@ -47,7 +37,7 @@ if dpkg-query -W -f='${Status}' orvel 2>/dev/null | grep -q "install ok installe
 fi
 
 step "install"
-installed=true
+teardown_steps+=(purge)
 DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -q "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get install"; }
 mapfile -t files < <(dpkg -L orvel | while read -r path; do [ -d "$path" ] || echo "$path"; done)
 
@@ -74,54 +64,32 @@ done
 step "the window through the desktop entry, as root, with a fresh home"
 command=$(sed -n 's/^Exec=//p' "$entry")
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
-mkdir -m 700 "$work/home" "$work/runtime"
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 30 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-# A session bus of its own: on the caller's bus a running Orvel would take the start over.
-mkfifo "$work/bus"
-dbus-daemon --session --nofork --address="unix:path=$work/bus-socket" --print-address=3 3>"$work/bus" \
-  >"$work/bus.log" 2>&1 &
-pids+=($!)
-read -r -t 30 bus <"$work/bus" || fail "the session bus did not start: $(cat "$work/bus.log")"
-(
-  cd "$work/home"
-  unset XDG_CONFIG_HOME QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export DISPLAY=:$display HOME=$work/home XDG_RUNTIME_DIR=$work/runtime DBUS_SESSION_BUS_ADDRESS=$bus
-  # The command as a launcher runs it: split into words, looked up in PATH.
-  read -r -a words <<<"$command"
+# The command as a launcher runs it, split into words and looked up in PATH, from the home folder
+# and with no XDG_CONFIG_HOME, so that the program finds its configuration folder by itself.
+launch_entry() {
+  local words
+  cd "$HOME"
+  unset XDG_CONFIG_HOME
+  read -r -a words <<<"$1"
   exec "${words[@]}"
-) >"$work/orvel.log" 2>&1 &
-orvel_pid=$!
-pids+=("$orvel_pid")
-window=
-for _ in $(seq 300); do
-  kill -0 "$orvel_pid" 2>/dev/null || fail "orvel ended: $(cat "$work/orvel.log")"
-  # The shell above execs the program, so the window is this process's.
-  window=$(DISPLAY=:$display xdotool search --all --onlyvisible --pid "$orvel_pid" --name '^Orvel$' 2>/dev/null |
-    head -n 1 || true)
-  if [ -n "$window" ]; then break; fi
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no Orvel window"
-class=$(DISPLAY=:$display xprop -id "$window" WM_CLASS)
+}
+# A session bus of its own: on the caller's bus a running Orvel would take the start over.
+start_session_bus
+start_xvfb_with_openbox
+orvel_command=(launch_entry "$command")
+start_orvel
+class=$(xprop -id "$window" WM_CLASS)
 [[ $class == *", \"$wm_class\"" ]] || fail "StartupWMClass=$wm_class does not match $class"
 # Ending the program saves its state, as closing the window does.
 kill -TERM "$orvel_pid"
-for _ in $(seq 300); do
-  kill -0 "$orvel_pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$orvel_pid" 2>/dev/null && fail "orvel did not end within 30 s of SIGTERM"
-wait "$orvel_pid" || fail "orvel did not end cleanly"
+expect_exit_after SIGTERM
 [ -f "$work/home/.config/orvel/dataclc.dat" ] || fail "no state file in the configuration folder"
 strays=$(find / -maxdepth 1 -name dataclc.dat; find /usr /etc /opt -xdev -name dataclc.dat)
 [ -z "$strays" ] || fail "state file in a system folder: $strays"
 
 step "purge"
-DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 purge -y -q orvel >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt-get purge"; }
-installed=false
+purge || { cat "$work/apt.log"; fail "apt-get purge"; }
+teardown_steps=()
 for path in "${files[@]}"; do
   if [ -e "$path" ] || [ -L "$path" ]; then fail "left after purge: $path"; fi
 done

@@ -19,12 +19,12 @@ deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-240}))
 test_name=colour_scheme_test
 pictures=${ORVEL_COLOUR_PICTURES:-}
 
-source "$(dirname "$0")/orvel_session.sh"
-source "$(dirname "$0")/window_lightness.sh"
-require_tools Xvfb openbox dbus-run-session dbus-send xdotool xprop xwininfo xwd convert
-# A session bus of the test's own, which only this test's programs use.
-in_own_session_bus "$@"
+source "$(dirname "$0")/../harness/session.sh"
+source "$(dirname "$0")/../harness/window_lightness.sh"
+require_tools Xvfb openbox dbus-daemon dbus-send xdotool xprop xwininfo xwd convert
 begin_session
+# A session bus of the test's own, which only this test's programs use.
+start_session_bus
 start_xvfb_with_openbox
 
 "$portal" 1 "${portal_options[@]}" >"$work/portal.log" 2>&1 &

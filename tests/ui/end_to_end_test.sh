@@ -10,11 +10,11 @@ set -euo pipefail
 program=${1:?usage: end_to_end_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
-source "$(dirname "$0")/orvel_session.sh"
+source "$(dirname "$0")/../harness/session.sh"
 source "$(dirname "$0")/summon_checks.sh"
-require_tools Xvfb openbox dbus-run-session xdotool xclip xprop xwininfo od setpriv
-in_own_session_bus "$@"
+require_tools Xvfb openbox dbus-daemon xdotool xclip xprop xwininfo od setpriv
 begin_session
+start_session_bus
 start_xvfb_with_openbox
 
 

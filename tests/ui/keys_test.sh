@@ -10,10 +10,10 @@ set -euo pipefail
 program=${1:?usage: keys_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
-source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox dbus-run-session xdotool xclip xprop xwininfo setxkbmap
-in_own_session_bus "$@"
+source "$(dirname "$0")/../harness/session.sh"
+require_tools Xvfb openbox dbus-daemon xdotool xclip xprop xwininfo setxkbmap
 begin_session
+start_session_bus
 start_xvfb_with_openbox
 
 # The expression box holds $1, copied through the clipboard; each check expects a new text.

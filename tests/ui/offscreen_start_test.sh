@@ -9,10 +9,10 @@ set -euo pipefail
 program=${1:?usage: offscreen_start_test.sh PATH_TO_ORVEL}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-60}))
 
-source "$(dirname "$0")/orvel_session.sh"
+source "$(dirname "$0")/../harness/session.sh"
+# No display and no bus: the session has neither until it starts its own, and the caller's bus,
+# where another Orvel may run or this one would take the program's name, is left out.
 begin_session
-# Nor the caller's bus, where another Orvel may run or this one would take the program's name.
-unset DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
 export QT_QPA_PLATFORM=offscreen
 
 # Up once it handles SIGTERM: the handler is set just before the window's first show and event loop.

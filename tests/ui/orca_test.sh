@@ -17,12 +17,12 @@ artifacts=${ORVEL_TEST_ARTIFACTS:-$PWD}
 # Debian's Python with Orca's modules, whatever python3 is first on the path.
 python=/usr/bin/python3
 
-source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xprop xdotool xwd dbus-run-session dbus-send "$bus_launcher" speech-dispatcher "$python"
+source "$(dirname "$0")/../harness/session.sh"
+require_tools Xvfb openbox xprop xdotool xwd dbus-daemon dbus-send "$bus_launcher" speech-dispatcher "$python"
 "$python" -c 'import orca.debug' 2>/dev/null ||
   { echo "missing: orca (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
-in_own_session_bus "$@"
 begin_session
+start_session_bus
 start_xvfb_with_openbox
 log=$work/orca-debug.log
 

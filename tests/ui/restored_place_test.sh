@@ -15,10 +15,10 @@ program=${1:?$usage}
 case_name=${2:?$usage}
 deadline=$((SECONDS + ${ORVEL_E2E_SECONDS:-150}))
 
-source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox dbus-run-session xdotool xprop xwininfo xrandr
-in_own_session_bus "$@"
+source "$(dirname "$0")/../harness/session.sh"
+require_tools Xvfb openbox dbus-daemon xdotool xprop xwininfo xrandr
 begin_session
+start_session_bus
 test_name=restored_place_test_$case_name
 
 case $case_name in

@@ -11,12 +11,12 @@ bus_launcher=/usr/libexec/at-spi-bus-launcher
 # Debian's Python with its accessibility bindings, whatever python3 is first on the path.
 python=/usr/bin/python3
 
-source "$(dirname "$0")/orvel_session.sh"
-require_tools Xvfb openbox xprop xdotool dbus-run-session dbus-send "$bus_launcher" "$python"
+source "$(dirname "$0")/../harness/session.sh"
+require_tools Xvfb openbox xprop xdotool dbus-daemon dbus-send "$bus_launcher" "$python"
 "$python" -c 'import pyatspi' 2>/dev/null ||
   { echo "missing: python3-pyatspi (scripts/install-deps.sh tests installs it)" >&2; exit 1; }
-in_own_session_bus "$@"
 begin_session
+start_session_bus
 start_xvfb_with_openbox
 
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &

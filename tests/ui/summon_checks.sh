@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced by the desktop tests after orvel_session.sh: a later start of orvel, as a launcher or a
+# Sourced by the desktop tests after the harness's session.sh: a later start of orvel, as a launcher or a
 # desktop shortcut starts it, summons the running window instead of opening a second one.
 
 # The X server's current time, as a launcher puts it in a startup id: the time of a property

@@ -12,9 +12,9 @@ shots=$(mkdir -p "${2:?usage: x11_colour_scheme_test.sh orvel.exe SCREENSHOT_FOL
 deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-900}))
 test_name=x11_colour_scheme_test
 
-source "$(dirname "$0")/../ui/orvel_session.sh"
-source "$(dirname "$0")/../ui/window_lightness.sh"
-source "$(dirname "$0")/wine_x11_session.sh"
+source "$(dirname "$0")/../harness/session.sh"
+source "$(dirname "$0")/../harness/window_lightness.sh"
+source "$(dirname "$0")/../harness/wine.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd convert wine wineserver
 begin_wine_x11_session "$program" "$shots/wine-prefix"
 

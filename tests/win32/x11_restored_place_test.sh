@@ -14,8 +14,8 @@ case_name=${3:?$usage}
 deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-240}))
 test_name=x11_restored_place_test_$case_name
 
-source "$(dirname "$0")/../ui/orvel_session.sh"
-source "$(dirname "$0")/wine_x11_session.sh"
+source "$(dirname "$0")/../harness/session.sh"
+source "$(dirname "$0")/../harness/wine.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo wine wineserver
 
 case $case_name in

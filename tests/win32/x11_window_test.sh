@@ -10,8 +10,8 @@ program=${1:?usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER}
 shots=$(mkdir -p "${2:?usage: x11_window_test.sh orvel.exe SCREENSHOT_FOLDER}" && cd "$2" && pwd)
 deadline=$((SECONDS + ${ORVEL_X11_SECONDS:-240}))
 
-source "$(dirname "$0")/../ui/orvel_session.sh"
-source "$(dirname "$0")/wine_x11_session.sh"
+source "$(dirname "$0")/../harness/session.sh"
+source "$(dirname "$0")/../harness/wine.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo import wine wineserver
 begin_wine_x11_session "$program" "${WINEPREFIX_X11:-$shots/wine-prefix}"
 

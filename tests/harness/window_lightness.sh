@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Sourced after orvel_session.sh by the tests that read a window's colours from its pixels.
+# Sourced after session.sh by the tests that read a window's colours from its pixels.
 
 # The mean lightness (HSL, 0 black to 1 white) of the pixels of window $1.
 lightness() { xwd -silent -id "$1" | convert xwd:- -colorspace HSL -channel B -separate +channel -format '%[fx:mean]' info:; }
@@ -23,7 +23,8 @@ click_menu_button() { click_control MenuButton; }
 
 # A shown window of the program besides its main window: the options menu, once it is open.
 menu_open() { [[ -n $(xdotool search --all --onlyvisible --pid "$orvel_pid" | grep -vx "$window") ]]; }
-about_shown() { xdotool search --onlyvisible --name '^About Orvel$'; }
+# The About box of this program, not one an earlier run may still leave on the server.
+about_shown() { xdotool search --all --onlyvisible --pid "$orvel_pid" --name '^About Orvel$'; }
 about_gone() { ! about_shown; }
 
 # Opens the About box through Menu and the menu's last item, and sets about to its window.
@@ -68,13 +69,14 @@ steady_picture() {
   done
 }
 
-# The face of "<" around its pin: a square in the middle of the button, which sits at 3,3 in a
-# 251 x 41 dialog-unit window, 24 x 16 units large; "x y width height" in the window's pixels.
+# The face of "<" around its pin: a square in the middle of the button, as tall as 13 of the
+# window's 41 dialog units; "x y width height" in the window's pixels.
 pin_square() {
-  local width height side
-  read -r _ _ width height < <(geometry)
+  local height x y side
+  read -r _ _ _ height < <(geometry)
+  read -r x y < <(control_centre TopToggle)
   side=$((height * 13 / 41))
-  echo "$((width * 15 / 251 - side / 2)) $((height * 11 / 41 - side / 2)) $side $side"
+  echo "$((x - side / 2)) $((y - side / 2)) $side $side"
 }
 
 # The pin on "<" in its state $1 (on-top or not-on-top) reads at 3:1 against the button, with the

@@ -1,8 +1,14 @@
 # shellcheck shell=bash
-# Sourced by the tests that drive the real orvel program on an X display: the tools they need, a
-# private folder for the program and its state file, reports, waiting, starting the program,
-# reading its window and the saved record. The sourcing script sets `program` and `deadline` (in
-# SECONDS), then calls begin_session.
+# The one harness of the tests and benchmarks that run the real program. Sourced, it gives a run
+# a folder of its own (the program's copy, its state file beside it, a home, configuration and
+# runtime folder), a session bus of its own, an X server of its own with a window manager, bounded
+# waits for what only the program brings about, the program's own window found by its process,
+# and a teardown that ends all it started and removes the folder, whether the run passes or fails.
+# Then the helpers that read the window and the saved record.
+# The sourcing script sets `program` (the file to copy, when there is one) and `deadline` (in
+# SECONDS) or `wait_seconds` (the bound of each wait), calls begin_session, then starts what it
+# needs: start_session_bus, start_xvfb_with_openbox (or start_wayland_desktop of
+# wayland_desktop.sh), start_orvel.
 
 # Ends the test when a tool is missing.
 require_tools() {
@@ -16,35 +22,66 @@ require_tools() {
   fi
 }
 
-# Runs the test script again with the same arguments in a session bus of its own, as a desktop
-# login has one; the bus ends with the test.
-in_own_session_bus() {
-  if [[ -z ${ORVEL_TEST_SESSION_BUS:-} ]]; then
-    ORVEL_TEST_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+# A folder of its own for the program (its state file goes beside the executable, named orvel or
+# orvel.exe) and for its home, configuration and runtime files. Nothing of the caller's desktop
+# reaches the run: no display, bus or session manager until the run starts its own. Everything
+# started goes into pids, and end_session ends it.
+begin_session() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/orvel-session-XXXXXX")
+  pids=()
+  teardown_steps=()
+  trap end_session EXIT
+  # Reports on the run's own standard error, also from a check whose output is silenced.
+  exec {report}>&2
+  mkdir "$work/bin" "$work/home"
+  if [[ -n ${program:-} ]]; then
+    program_copy=$work/bin/orvel
+    [[ $program == *.exe ]] && program_copy+=.exe
+    cp "$program" "$program_copy"
   fi
+  state=$work/bin/dataclc.dat
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_DATA_HOME=$work/home/.local/share XDG_STATE_HOME=$work/home/.local/state
+  export XDG_RUNTIME_DIR=$work/home/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER
 }
 
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+# Runs the functions named in teardown_steps (stopping what is not a process of the run's own, such
+# as a Wine server), then ends the started processes, the last started first (the program before
+# its display and bus): each gets SIGTERM and five seconds, then SIGKILL, so that a hung one cannot
+# hold the run.
+end_session() {
+  local step index pid
+  for step in "${teardown_steps[@]}"; do "$step" || true; done
+  for ((index = ${#pids[@]} - 1; index >= 0; --index)); do
+    pid=${pids[index]}
+    kill "$pid" 2>/dev/null || continue
+    for _ in {1..100}; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 
-# A folder of its own for the program (its state file goes beside the executable) and for its
-# home, configuration and runtime files; everything started goes into pids and ends with the test.
-begin_session() {
-  work=$(mktemp -d)
-  pids=()
-  trap cleanup EXIT
-  # Reports on the test's own standard error, also from a check whose output is silenced.
-  exec {report}>&2
-  mkdir "$work/bin" "$work/home"
-  cp "$program" "$work/bin/orvel"
-  state=$work/bin/dataclc.dat
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-  export XDG_RUNTIME_DIR=$work/home/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# Runs a server the run depends on, put before its command: the kernel ends it too should the run
+# be killed before its teardown. A simple command, not a function, so that the process started in
+# the background is the server itself, whose parent is the run.
+as_server=(setpriv --pdeathsig KILL --)
+
+# A session bus of the run's own, as a desktop login has one: a running Orvel elsewhere cannot
+# take the start over, and the bus names the run's programs take are nobody else's.
+start_session_bus() {
+  local address
+  mkfifo "$work/session-bus"
+  "${as_server[@]}" dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/session-bus-socket" \
+    --print-address=3 3>"$work/session-bus" >"$work/session-bus.log" 2>&1 &
+  pids+=($!)
+  read -r -t 30 address <"$work/session-bus" || fail "the session bus did not start"
+  export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
 # Reports the failure with the last words of every log of the session (the program's, the X
@@ -67,12 +104,14 @@ fail() {
   exit 1
 }
 
-# Runs the command until it succeeds; fails the test at the deadline.
+# Runs the command until it succeeds; fails the run when the bound comes first: the run's deadline
+# (in SECONDS), or wait_seconds from the wait's start, whichever is sooner (60 s when neither is set).
 wait_for() {
-  local what=$1
+  local what=$1 limit=${deadline:-$((SECONDS + ${wait_seconds:-60}))}
   shift
+  if [[ -n ${wait_seconds:-} ]] && ((SECONDS + wait_seconds < limit)); then limit=$((SECONDS + wait_seconds)); fi
   until "$@" >/dev/null 2>&1; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
+    ((SECONDS < limit)) || fail "timed out waiting for $what"
     sleep 0.1
   done
 }
@@ -93,17 +132,20 @@ start_xvfb_with_openbox() {
   # Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
   # would start afresh whenever its last client leaves, dropping whoever connects at that moment.
   mkfifo "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  # The number is the server's for its life: no other server, a test's or the desktop's, can take
+  # it, and the test's programs reach no other.
+  "${as_server[@]}" Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   read -r -t 30 display <"$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$display
-  openbox >"$work/openbox.log" 2>&1 &
+  "${as_server[@]}" openbox >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wait_for "the window manager" wm_running
 }
 
 window=
-# The program to start: the copy in $work/bin unless a test sets another command.
+# The program to start: the copy in $work/bin unless the run sets another command.
 orvel_command=()
 # The shown Orvel windows of process $orvel_pid (its _NET_WM_PID): an earlier Orvel's window may
 # still be on the server for a moment after that program has ended. The launchers in
@@ -116,7 +158,7 @@ start_orvel() {
   if ((${#orvel_command[@]})); then
     "${orvel_command[@]}" >>"$work/orvel.log" 2>&1 &
   else
-    "$work/bin/orvel" >>"$work/orvel.log" 2>&1 &
+    "$program_copy" >>"$work/orvel.log" 2>&1 &
   fi
   orvel_pid=$!
   pids+=("$orvel_pid")
@@ -171,14 +213,20 @@ is_not_above() { ! is_above; }
 exited() { ! kill -0 "$orvel_pid" 2>/dev/null; }
 clipboard_is() { test "$(xclip -o -selection clipboard 2>/dev/null)" = "$1"; }
 
-# Clicks the control $1 (TopToggle, MenuButton, ...) at its centre, where the form has it in the
-# window: orvel_form_place, built beside the program, tells.
-click_control() {
+# The centre of the control $1 (TopToggle, MenuButton, ...) in the window, as x y: where the form
+# has it, which orvel_form_place, built beside the program, tells.
+control_centre() {
   local width height x y form_width form_height place=("$(dirname "$program")/orvel_form_place")
   [[ $program == *.exe ]] && place=(wine "${place[0]}.exe")
   read -r _ _ width height < <(geometry)
   read -r x y form_width form_height < <("${place[@]}" "$1" | tr -d '\r')
-  xdotool mousemove --window "$window" $((width * x / form_width)) $((height * y / form_height)) click 1
+  echo "$((width * x / form_width)) $((height * y / form_height))"
+}
+# Clicks the control $1 at its centre.
+click_control() {
+  local x y
+  read -r x y < <(control_centre "$1")
+  xdotool mousemove --window "$window" "$x" "$y" click 1
 }
 click_top_toggle() { click_control TopToggle; }
 
