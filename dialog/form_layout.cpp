@@ -95,10 +95,12 @@ FormLayout LayOut(const Form& form, const LayoutInputs& inputs) {
     if (inputs.boxLineHeight > 0) layout.clientHeight += GrowRows(layout.places, inputs.boxLineHeight);
 
     // Boxes and static texts as wide as their texts, the controls right of them moved along and
-    // the window wider by as much.
+    // the window wider by as much. A static text keeps an average character's room after its
+    // text, so that a label grown to a longer language does not run into the link beside it.
     for (std::size_t i = 0; i < form.controls.size(); ++i) {
         if (IsButton(form.controls[i].kind) || need[i] == 0) continue;
-        layout.clientWidth += WidenBox(layout.places, i, need[i]);
+        const int room = form.controls[i].kind == ControlKind::Text ? inputs.baseUnitX : 0;
+        layout.clientWidth += WidenBox(layout.places, i, need[i] + room);
     }
 
     if (inputs.rightToLeft) {

@@ -197,16 +197,29 @@ TEST(FormLayoutTest, AboutBoxLabelsPushTheLinksRightAndOkGrowsToItsLeft) {
     inputs.buttonMargin = 8;
     const FormLayout layout = LayOut(form, inputs);
     const Rect label = PlaceOf(form, layout, ControlRole::HomeLabel);
-    EXPECT_EQ(label.right - label.left, 110);
-    // The home label was 60 wide; both links move right by the 50 it grew, the window with them.
+    // The text's 110 and an average character (6) of room before the link.
+    EXPECT_EQ(label.right - label.left, 116);
+    // The home label was 60 wide; both links move right by the 56 it grew, the window with them.
     for (ControlRole link : {ControlRole::HomeLink, ControlRole::ContactLink}) {
-        EXPECT_EQ(PlaceOf(form, layout, link).left, PlaceOf(form, plain, link).left + 50);
-        EXPECT_GE(PlaceOf(form, layout, link).left, label.right);
+        EXPECT_EQ(PlaceOf(form, layout, link).left, PlaceOf(form, plain, link).left + 56);
+        EXPECT_GE(PlaceOf(form, layout, link).left, label.left + 110 + 6);
     }
-    EXPECT_EQ(layout.clientWidth, plain.clientWidth + 50);
+    EXPECT_EQ(layout.clientWidth, plain.clientWidth + 56);
     const Rect ok = PlaceOf(form, layout, ControlRole::OkButton);
     EXPECT_EQ(ok.right - ok.left, 108);
-    EXPECT_EQ(ok.right, PlaceOf(form, plain, ControlRole::OkButton).right + 50);
+    EXPECT_EQ(ok.right, PlaceOf(form, plain, ControlRole::OkButton).right + 56);
+}
+
+// A label that a longer language widens keeps a gap before its link, however long it is.
+TEST(FormLayoutTest, AWidenedLabelNeverTouchesItsLink) {
+    const Form& form = AboutBoxForm();
+    for (const int width : {80, 92, 93, 200}) {
+        LayoutInputs inputs = Units(6, 13);
+        inputs.needs = {{ControlRole::ContactLabel, width}};
+        const FormLayout layout = LayOut(form, inputs);
+        const Rect label = PlaceOf(form, layout, ControlRole::ContactLabel);
+        EXPECT_GE(PlaceOf(form, layout, ControlRole::ContactLink).left, label.left + width + 6) << width;
+    }
 }
 
 TEST(FormLayoutTest, RowsGrowWithoutABoxFontOnlyWhenAsked) {
