@@ -1,9 +1,12 @@
 // Both Qt windows stand as the form's layout has them, in English and Russian, left to right and
-// mirrored, before and after a large box font; every text shows whole.
+// mirrored, and in Arabic and Hebrew, which mirror them themselves, before and after a large box
+// font; every text shows whole.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QTest>
+
+#include <optional>
 
 #include "dialog/form.h"
 #include "dialog/form_layout.h"
@@ -79,17 +82,23 @@ private slots:
     void windowsStandAsLaidOut_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("mirrored");
-        QTest::newRow("english") << "en" << false;
-        QTest::newRow("russian") << "ru" << false;
-        QTest::newRow("english mirrored") << "en" << true;
-        QTest::newRow("russian mirrored") << "ru" << true;
+        QTest::addColumn<bool>("forced");  // the direction set by the test, not by the language
+        QTest::newRow("english") << "en" << false << true;
+        QTest::newRow("russian") << "ru" << false << true;
+        QTest::newRow("english mirrored") << "en" << true << true;
+        QTest::newRow("russian mirrored") << "ru" << true << true;
+        QTest::newRow("arabic") << "ar" << true << false;
+        QTest::newRow("hebrew") << "he" << true << false;
     }
 
     void windowsStandAsLaidOut() {
         QFETCH(QString, language);
         QFETCH(bool, mirrored);
+        QFETCH(bool, forced);
         const UserLanguage texts(QStringList{language});
-        const ForcedDirection direction(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        std::optional<ForcedDirection> direction;
+        if (forced) direction.emplace(mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        QCOMPARE(QApplication::layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
         DialogUnderTest ui(StateFile());
         QVERIFY(ui.shown);
         QCOMPARE(Misplaced(ui.dialog, MainWindowForm()), QStringList());
