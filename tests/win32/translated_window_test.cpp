@@ -12,6 +12,7 @@
 #include "form_faults.h"
 #include "orvel_process.h"
 #include "shown_hints.h"
+#include "dialog/text_direction.h"
 #include "dialog/translation.h"
 #include "text/wide_text_windows.h"
 #include "state_test_support.h"
@@ -79,6 +80,25 @@ TEST(TranslatedWindowTest, HintAndButtonsSpeakTheLanguage) {
     GetWindowRect(orvel.Control(IDC_TOP_TOGGLE), &toggle);
     EXPECT_EQ(menu.right - menu.left, toggle.right - toggle.left);
     EXPECT_EQ(FormFaults(orvel), std::vector<std::string>());
+    // On the screen, a language written right to left has the pin and Menu on the right and Result
+    // on the left; the expression box still reads left to right.
+    RECT expression;
+    RECT resultBox;
+    RECT result;
+    GetWindowRect(orvel.Control(IDC_EXPRESSION), &expression);
+    GetWindowRect(orvel.Control(IDC_RESULT_BOX), &resultBox);
+    GetWindowRect(orvel.Control(IDC_RESULT_BUTTON), &result);
+    if (WrittenRightToLeft(Expected().language)) {
+        EXPECT_GE(toggle.left, expression.right);
+        EXPECT_GE(menu.left, resultBox.right);
+        EXPECT_LE(result.right, resultBox.left);
+        constexpr LONG kRightToLeftStyles = WS_EX_LAYOUTRTL | WS_EX_RTLREADING | WS_EX_RIGHT;
+        EXPECT_EQ(GetWindowLongW(orvel.Control(IDC_EXPRESSION), GWL_EXSTYLE) & kRightToLeftStyles, 0);
+    } else {
+        EXPECT_LE(toggle.right, expression.left);
+        EXPECT_LE(menu.right, resultBox.left);
+        EXPECT_GE(result.left, resultBox.right);
+    }
     orvel.Close();
 }
 
