@@ -104,8 +104,13 @@ std::vector<DWORD> DialogTemplate(const Form& form, const DialogFrame& frame) {
     for (const FormControl& control : form.controls) {
         out.AlignToDword();
         const ControlStyle style = StyleOf(control);
+        // In a mirrored window a label reads right to left, so that its colon and full stop stand
+        // where the language puts them. The boxes keep the left-to-right order numbers and
+        // expressions need, and the links their addresses'.
+        const DWORD readingOrder =
+            (frame.exStyle & WS_EX_LAYOUTRTL) && control.kind == ControlKind::Text ? WS_EX_RTLREADING : 0;
         out.Dword(0);  // help id
-        out.Dword(style.exStyle);
+        out.Dword(style.exStyle | readingOrder);
         out.Dword(style.style);
         for (int value : {control.place.x, control.place.y, control.place.width, control.place.height}) {
             out.Word(static_cast<WORD>(value));
