@@ -1,8 +1,6 @@
 #include "ui/frame_margins.h"
 
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QWidget>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -85,14 +83,8 @@ xcb_connection_t* X11Connection() {
 
 }  // namespace
 
-FrameMarginsQuestion::FrameMarginsQuestion(Qt::WindowFlags flags) : probe_(std::make_unique<QWidget>(nullptr, flags)) {
-    probe_->setFixedSize(100, 100);  // a window that cannot be resized gets no grip
-    // The frame does not depend on the icon: with a one-pixel icon of its own the stand-in does not
-    // convert every size of the application's icon and send them to the X server.
-    QPixmap pixel(1, 1);
-    pixel.fill(Qt::transparent);
-    probe_->setWindowIcon(QIcon(pixel));
-    const WId id = probe_->winId();
+FrameMarginsQuestion::FrameMarginsQuestion(QWidget& window) : window_(window) {
+    const WId id = window_.winId();
     xcb_connection_t* connection = X11Connection();
     if (connection && RequestFrameExtents(connection, static_cast<xcb_window_t>(id))) {
         giveUp_ = std::chrono::steady_clock::now() + kAnswerTimeout;
@@ -105,11 +97,11 @@ QMargins FrameMarginsQuestion::Answer() {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
         // Other platforms know their frame, if at all, once the native window exists.
-        const QWindow* handle = probe_->windowHandle();
+        const QWindow* handle = window_.windowHandle();
         return handle ? handle->frameMargins() : QMargins();
     }
     if (!giveUp_) return {};
-    const auto window = static_cast<xcb_window_t>(probe_->winId());
+    const auto window = static_cast<xcb_window_t>(window_.winId());
     const xcb_atom_t extentsAtom = Atom(connection, "_NET_FRAME_EXTENTS");
     do {
         if (const auto extents = FrameExtents(connection, window, extentsAtom)) return *extents;

@@ -75,11 +75,14 @@ COrvelDlg::COrvelDlg(PlatformServices& services, StateFile stateFile)
       notOnTopIcon_(LoadIcon(kNotOnTopIcon)),
       optionsMenu_(this),
       logic_(*this, std::move(stateFile)) {
-    // Asked first, so that the window manager answers while the window is being built.
-    services_.AskFrameMargins(windowFlags());
-    ui_->setupUi(this);
+    // Title and icon go with the native window as it is made, each once.
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowIcon(appIcon_);
+    // Asked first, so that the window manager answers while the window is being built. The window
+    // cannot be resized, so it gets no grip: fixed now, its size comes with the layout.
+    setFixedSize(size());
+    services_.AskFrameMargins(*this);
+    ui_->setupUi(this);
     // Expressions read left to right in every language.
     ui_->expressionBox->setLayoutDirection(Qt::LeftToRight);
     LayOutForm();
@@ -112,7 +115,9 @@ COrvelDlg::~COrvelDlg() = default;
 void COrvelDlg::Start() {
     // Before the window is first shown it has no frame: the one the window manager will add is
     // counted in, so that a centred window is centred frame and all.
-    logic_.OnInitDialog(ToRect(frameGeometry().marginsAdded(services_.ExpectedFrameMargins())));
+    startFrame_ = services_.ExpectedFrameMargins();
+    logic_.OnInitDialog(ToRect(frameGeometry().marginsAdded(startFrame_)));
+    startFrame_ = {};
 }
 
 void COrvelDlg::OnResultClicked() { logic_.OnResultCommand(); }
@@ -344,8 +349,13 @@ std::vector<ScreenArea> COrvelDlg::ScreenAreas() const {
 }
 
 void COrvelDlg::PlaceWindow(Point position, bool onTop) {
-    // At start the window is shown afterwards, by exec(); later it is shown already.
-    if (CanPlaceWindows()) move(position.x, position.y);
+    // At start the window is shown afterwards, by exec(); later it is shown already. A native
+    // window made before it first shows is moved by its inside, which the frame will surround.
+    QPoint place(position.x, position.y);
+    if (testAttribute(Qt::WA_WState_Created) && !isVisible()) {
+        place += (QPointF(startFrame_.left(), startFrame_.top()) / devicePixelRatioF()).toPoint();
+    }
+    if (CanPlaceWindows()) move(place);
     Qt::WindowFlags flags = windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
     if (flags == windowFlags()) return;

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <QIcon>
 #include <QList>
+#include <QMargins>
 #include <QMenu>
 #include <QString>
 
@@ -100,6 +101,8 @@ private:
     QMenu optionsMenu_;
     QList<QAction*> radioItems_;
     QList<QAction*> checkItems_;
+    // The frame expected around the window while Start places it, before it first shows.
+    QMargins startFrame_;
     ResultAnnouncer announcer_{*this};
     WindowLogic logic_;
 };

@@ -6,7 +6,6 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
-#include <Qt>
 
 #include <optional>
 
@@ -39,9 +38,9 @@ public:
     virtual QRect DesktopRect() = 0;
     // Every screen, the primary among them.
     virtual QList<ScreenGeometry> Screens() = 0;
-    // Asks for the frame the window manager will add around a fixed-size window with flags; the
-    // answer comes from ExpectedFrameMargins, which waits for it, before the window is first shown.
-    virtual void AskFrameMargins(Qt::WindowFlags flags) = 0;
+    // Asks for the frame the window manager will add around window, whose native window it creates;
+    // the answer comes from ExpectedFrameMargins, which waits for it, before the window is first shown.
+    virtual void AskFrameMargins(QWidget& window) = 0;
     virtual QMargins ExpectedFrameMargins() = 0;
 
     // Shows menu with its top-left corner at screenPoint until it closes; the chosen item or null.

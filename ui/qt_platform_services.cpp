@@ -34,14 +34,14 @@ QList<ScreenGeometry> QtPlatformServices::Screens() {
     return screens;
 }
 
-void QtPlatformServices::AskFrameMargins(Qt::WindowFlags flags) {
-    frameQuestion_ = std::make_unique<FrameMarginsQuestion>(flags);
+void QtPlatformServices::AskFrameMargins(QWidget& window) {
+    frameQuestion_ = std::make_unique<FrameMarginsQuestion>(window);
 }
 
 QMargins QtPlatformServices::ExpectedFrameMargins() {
     if (!frameQuestion_) return {};
     const QMargins answer = frameQuestion_->Answer();
-    frameQuestion_.reset();  // the stand-in window goes once it has answered
+    frameQuestion_.reset();
     return answer;
 }
 

@@ -13,7 +13,7 @@ public:
     bool OpenAddress(const QUrl& address) override;
     QRect DesktopRect() override;
     QList<ScreenGeometry> Screens() override;
-    void AskFrameMargins(Qt::WindowFlags flags) override;
+    void AskFrameMargins(QWidget& window) override;
     QMargins ExpectedFrameMargins() override;
     QAction* TrackPopupMenu(QMenu& menu, QPoint screenPoint) override;
     std::optional<QFont> ChooseFont(QWidget* parent, const QFont& current) override;

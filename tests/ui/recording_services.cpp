@@ -36,7 +36,7 @@ QRect RecordingServices::DesktopRect() { return desktop; }
 
 QList<ScreenGeometry> RecordingServices::Screens() { return screens; }
 
-void RecordingServices::AskFrameMargins(Qt::WindowFlags /*flags*/) {}
+void RecordingServices::AskFrameMargins(QWidget& /*window*/) {}
 
 QMargins RecordingServices::ExpectedFrameMargins() { return frameMargins; }
 
