@@ -20,5 +20,4 @@ begin_wine_x11_session() {
   orvel_command=(wine "$program_copy")
   start_xvfb_with_openbox "${3:-}"
   wineboot </dev/null >/dev/null 2>&1
-  link_east_asian_font
 }
